@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+
 #include <fmt/format.h>
+
 #include "app/config/file/common_values.h"
 #include "app/config/level_config.h"
 

@@ -22,8 +22,8 @@ std::vector<std::filesystem::path> ListImages(const Resources& resources, std::s
 ScriptableLevelConfig::ScriptableLevelConfig(const ConfigValue& file, const Resources& resources) {
   EmptyColor = file["EmptyColor"].AsColor();
   LevelColor = file.Has("LevelColor") ? file["LevelColor"].AsColor() : kWhite;
-  ShapeColors =
-      file["ShapeColors"].AsList(kMinShapeColors, [](const ConfigValue& start) { return LevelColors{start.AsColor()}; });
+  ShapeColors = file["ShapeColors"].AsList(kMinShapeColors,
+                                           [](const ConfigValue& start) { return LevelColors{start.AsColor()}; });
   LevelTextures = ListImages(resources, "levels/regular");
   DailyLevelTextures = ListImages(resources, "levels/daily");
   if (LevelTextures.empty()) throw StartupError("levels/regular: there is no level image");

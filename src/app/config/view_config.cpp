@@ -1,6 +1,7 @@
 #include "app/config/view_config.h"
 
 #include <functional>
+
 #include "app/config/file/common_values.h"
 
 namespace tessaro {

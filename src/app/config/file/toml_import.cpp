@@ -46,7 +46,8 @@ struct TomlImport {
 
 ConfigValue ConfigValue::Read(const Resources& resources, const std::string& file) {
   const std::optional<std::string> text = resources.Read(file);
-  if (!text) throw StartupError(fmt::format("{}: the file is missing or unreadable", (resources.Root() / file).string()));
+  if (!text)
+    throw StartupError(fmt::format("{}: the file is missing or unreadable", (resources.Root() / file).string()));
 
   ConfigValue root;
   root._file = file;

@@ -4,8 +4,8 @@
 #include "app/config/theme/theme_config.h"
 #include "app/config/theme/theme_palette.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/graphics/font.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/font.h"
 
 namespace tessaro {
 

@@ -1,7 +1,9 @@
 #include "app/config/theme/theme_files.h"
 
 #include <map>
+
 #include <fmt/format.h>
+
 #include "app/assets/assets.h"
 #include "app/config/file/config_value.h"
 #include "engine/core/startup_error.h"

@@ -1,0 +1,36 @@
+#include "app/assets/assets.h"
+
+#include <gtest/gtest.h>
+
+#include "support/files.h"
+
+namespace tessaro {
+namespace {
+
+template <int Kind>
+struct Note {
+  std::string Text;
+
+  static std::unique_ptr<Note> Load(const Resources& resources, std::string_view name) {
+    const std::optional<std::string> text = resources.Read(name);
+    return text ? std::make_unique<Note>(*text) : nullptr;
+  }
+};
+
+TEST(Assets, LooksForEachNameOncePerKind) {
+  const TemporaryFolder folder;
+  const Assets assets(folder.Path());
+  folder.Write("early", "first");
+  const Note<0>* early = Assets::Load<Note<0>>("early");
+  EXPECT_EQ(Assets::Load<Note<0>>("late"), nullptr);
+
+  folder.Write("early", "second");
+  folder.Write("late", "too late");
+  EXPECT_EQ(Assets::Load<Note<0>>("early"), early);
+  EXPECT_EQ(early->Text, "first");
+  EXPECT_EQ(Assets::Load<Note<0>>("late"), nullptr);
+  EXPECT_EQ(Assets::Load<Note<1>>("early")->Text, "second");
+}
+
+}  // namespace
+}  // namespace tessaro
