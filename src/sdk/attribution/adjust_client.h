@@ -6,19 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/attribution/attribution_log_level.h"
 #include "sdk/event_parameters.h"
 
 namespace tessaro {
-
-/// The least important messages that the attribution client still logs.
-enum class AdjustLogLevel { Verbose, Debug, Info, Warn, Error, Suppress };
 
 /// What the attribution client is started with. It always reports to the production environment.
 struct AdjustSettings {
   std::string AppToken;
   std::int64_t SecretId = 0;
   std::array<std::int64_t, 4> SecretInfo{};
-  AdjustLogLevel LogLevel = AdjustLogLevel::Info;
+  AttributionLogLevel LogLevel = AttributionLogLevel::Info;
   std::function<void(std::string_view message)> LogSink;
 };
 

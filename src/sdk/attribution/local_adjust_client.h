@@ -12,7 +12,7 @@ class LocalAdjustClient final : public IAdjustClient {
 
   void Start(const AdjustSettings& settings) override {
     _isStarted = true;
-    if (settings.LogSink && settings.LogLevel <= AdjustLogLevel::Info) settings.LogSink("Started");
+    if (settings.LogSink && settings.LogLevel <= AttributionLogLevel::Info) settings.LogSink("Started");
   }
 
   void SetEnabled(bool isEnabled) override { _channel.SetOpen(isEnabled); }
