@@ -35,6 +35,9 @@ class Graphic : public Behaviour {
 
   virtual void Paint(Painter& painter, const CanvasPlacement& placement) = 0;
 
+ protected:
+  Color TintAt(const CanvasPlacement& placement) const { return _color.WithA(_color.A * placement.Alpha); }
+
  private:
   Color _color = kWhite;
   bool _isRaycastTarget = false;

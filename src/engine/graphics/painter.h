@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/draw_list.h"
+
+namespace tessaro {
+
+/// Takes a point (x, y, 1) of a flat thing to a `Vertex::Position`.
+using PlaneToScreen = glm::mat3;
+
+/// Collects what a frame shows into a draw list, later things over earlier ones. Allocates nothing once it is warm.
+class Painter {
+ public:
+  /// Paints a frame by calling `paint`, more than once if the atlas fills up on the way.
+  template <class Callback>
+  void PaintFrame(Vec2Int size, Color background, Callback&& paint) {
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+      if (_atlas.HasOverflowed()) _atlas.MakeRoom(attempt <= 1);
+      Begin(size, background);
+      paint();
+      if (!_atlas.HasOverflowed()) return;
+    }
+  }
+
+  const DrawList& Frame() const { return _frame; }
+  Atlas& GetAtlas() { return _atlas; }
+
+  /// Confines what follows to a rectangle of screen pixels.
+  void SetClip(std::optional<Rect> clip) { _clip = clip; }
+
+  /// False if a rectangle surely lies outside the screen or the clip.
+  bool MayShow(const PlaneToScreen& plane, const Rect& rect) const;
+
+  /// Stretches texels of the atlas over a rectangle.
+  void DrawRect(const PlaneToScreen& plane, const Rect& rect, const Rect& texels, Color tint);
+
+  /// Fills a convex outline with an opaque bitmap that is stretched over `rect` and lives until the frame is drawn.
+  void DrawBitmap(const PlaneToScreen& plane, std::span<const Vec2> outline, const Rect& rect, const Bitmap& bitmap,
+                  Color tint);
+
+ private:
+  static constexpr int kMaxAttempts = 8;
+
+  void Begin(Vec2Int size, Color background);
+  void Append(std::initializer_list<Vertex> vertices, const Bitmap* picture);
+
+  Atlas _atlas;
+  DrawList _frame;
+  std::optional<Rect> _clip;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,85 @@
+#include "engine/window/gl_surface.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/startup_error.h"
+
+namespace tessaro {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr Vec2Int kAspect(9, 16);
+constexpr Vec2Int kFallbackSize(540, 960);
+constexpr float kShareOfDisplay = 0.9F;
+
+Vec2Int SizeForDisplay() {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kFallbackSize;
+  const Vec2Int steps = Vec2(room.w, room.h) * kShareOfDisplay / Vec2(kAspect);
+  return kAspect * std::max(std::min(steps.x, steps.y), 1);
+}
+
+/// SDL falls back on drivers that show nothing, which is no use to a player who did not ask for one.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+}  // namespace
+
+GlSurface::VideoSystem::VideoSystem(Target target) {
+  const bool isOffscreen = target == Target::Offscreen;
+  if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // With its handlers, SDL turns SIGINT and SIGTERM into requests to quit, which only a window's loop would read.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+  const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool isUsable = isStarted && !FellBackToNoDisplay();
+  if (isOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (isUsable) return;
+  if (!isStarted) throw StartupError(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw StartupError("There is no display to open a window on");
+}
+
+GlSurface::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlSurface::GlSurface(Target target, const std::string& title, std::optional<Vec2Int> size)
+    : _video(target), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+  if (!size) size = SizeForDisplay();
+  if (!TryOpen(title, *size, kSamples) && !TryOpen(title, *size, 0)) {
+    throw StartupError(fmt::format("Cannot open a window with OpenGL ES 3.0 ({})", SDL_GetError()));
+  }
+}
+
+bool GlSurface::TryOpen(const std::string& title, Vec2Int size, int samples) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+
+  _window.reset();
+  _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
+  if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+  return _context != nullptr;
+}
+
+Vec2Int GlSurface::Size() const {
+  Vec2Int size(0);
+  SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+  return size;
+}
+
+}  // namespace tessaro

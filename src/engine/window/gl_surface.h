@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace tessaro {
+
+/// SDL's video system, with one window whose multisampled OpenGL ES 3.0 context is current. There is one at a time.
+class GlSurface {
+ public:
+  enum class Target { Display, Offscreen };
+
+  /// Without a `size` it is portrait and fits the display. Throws `StartupError`.
+  GlSurface(Target target, const std::string& title, std::optional<Vec2Int> size);
+
+  SDL_Window* Handle() const { return _window.get(); }
+
+  /// In pixels, of which a high-density display has several to each of the window's points.
+  Vec2Int Size() const;
+
+ private:
+  struct VideoSystem {
+    explicit VideoSystem(Target target);
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem();
+  };
+
+  bool TryOpen(const std::string& title, Vec2Int size, int samples);
+
+  VideoSystem _video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+  std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+}  // namespace tessaro
