@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/console.h"
+#include "ecs/support/logger.h"
 
 namespace tessaro {
 
-void IAssetCache::WarnOfMissing(std::string_view name) {
-  Console::WriteLine(fmt::format("Loaded {} but was null", name));
-}
+namespace {
+
+constexpr Logger kLog("AssetCache");
+
+}  // namespace
+
+void IAssetCache::WarnOfMissing(std::string_view name) { kLog.Warn(fmt::format("Loaded {} but was null", name)); }
 
 }  // namespace tessaro

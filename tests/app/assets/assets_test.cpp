@@ -1,7 +1,8 @@
 #include "app/assets/assets.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "ecs/support/logger.h"
 #include "support/files.h"
 
 namespace tessaro {
@@ -20,6 +21,8 @@ struct Note {
 TEST(Assets, LooksForEachNameOncePerKind) {
   const TemporaryFolder folder;
   const Assets assets(folder.Path());
+  std::vector<std::string> log;
+  const LogAppender appender([&](std::string_view line) { log.emplace_back(line); });
   folder.Write("early", "first");
   const Note<0>* early = Assets::Load<Note<0>>("early");
   EXPECT_EQ(Assets::Load<Note<0>>("late"), nullptr);
@@ -30,6 +33,9 @@ TEST(Assets, LooksForEachNameOncePerKind) {
   EXPECT_EQ(early->Text, "first");
   EXPECT_EQ(Assets::Load<Note<0>>("late"), nullptr);
   EXPECT_EQ(Assets::Load<Note<1>>("early")->Text, "second");
+
+  const auto warning = testing::EndsWith("AssetCache: Loaded late but was null");
+  EXPECT_THAT(log, testing::ElementsAre(warning, warning));
 }
 
 }  // namespace
