@@ -13,7 +13,8 @@ namespace {
 class MutedUserDataSystem : public StoredFlagSystem<AudioEntity> {
  public:
   explicit MutedUserDataSystem(Contexts& contexts)
-      : StoredFlagSystem(contexts.audio(), AudioMatcher::Muted(), "Tessaro.Audio.Muted", false), _audio(contexts.audio()) {}
+      : StoredFlagSystem(contexts.audio(), AudioMatcher::Muted(), "Tessaro.Audio.Muted", false),
+        _audio(contexts.audio()) {}
 
  private:
   void SetFlag(bool isSet) override { _audio.isMuted(isSet); }

@@ -15,7 +15,9 @@ void SafeAreaSystem::Initialize() {
   SetSafeAreaFactor(_contexts.app().safeArea());
 }
 
-void SafeAreaSystem::Execute(const std::vector<AppEntity>& /*entities*/) { SetSafeAreaFactor(_contexts.app().safeArea()); }
+void SafeAreaSystem::Execute(const std::vector<AppEntity>& /*entities*/) {
+  SetSafeAreaFactor(_contexts.app().safeArea());
+}
 
 void SafeAreaSystem::SetSafeAreaFactor(const SafeAreaComponent& safeArea) {
   const Vec2 screen = Screen::Instance().Size();

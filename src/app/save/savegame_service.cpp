@@ -55,7 +55,9 @@ DateTime SavegameService::LastDailyLevelCompleteDate() {
   return yesterday;
 }
 
-void SavegameService::SetLastDailyLevelCompleteDate(DateTime time) { Store().SetString(kLastLogInDate, FormatDate(time)); }
+void SavegameService::SetLastDailyLevelCompleteDate(DateTime time) {
+  Store().SetString(kLastLogInDate, FormatDate(time));
+}
 
 bool SavegameService::IsFirstSession() const { return Store().GetInt(kFirstSession, 1) == 1; }
 void SavegameService::SetIsFirstSession(bool isFirstSession) { SetFlag(kFirstSession, isFirstSession); }
@@ -75,7 +77,9 @@ void SavegameService::SetLevelComplete(int level) { SetFlag(LevelKey(kLevelCompl
 bool SavegameService::TutorialComplete() const { return GetFlag(kTutorial); }
 void SavegameService::SetTutorialComplete(bool isComplete) { SetFlag(kTutorial, isComplete); }
 
-int SavegameService::UndoCount() const { return std::max(0, Store().GetInt(kUndoCount, Config().game().UndoRefillCount)); }
+int SavegameService::UndoCount() const {
+  return std::max(0, Store().GetInt(kUndoCount, Config().game().UndoRefillCount));
+}
 void SavegameService::SetUndoCount(int count) { Store().SetInt(kUndoCount, count); }
 
 bool SavegameService::LevelUnlockSeen() const { return GetFlag(kLevelUnlockSeen); }

@@ -9,11 +9,14 @@ namespace tessaro {
 class AppInitializedSystem : public ReactiveSystem<AppEntity> {
  public:
   explicit AppInitializedSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.app(), {AppMatcher::AllServicesInitialized().Added(), AppMatcher::AllScenesPreloaded().Added()}),
+      : ReactiveSystem(contexts.app(),
+                       {AppMatcher::AllServicesInitialized().Added(), AppMatcher::AllScenesPreloaded().Added()}),
         _app(contexts.app()) {}
 
  private:
-  bool Filter(AppEntity /*entity*/) const override { return _app.areAllServicesInitialized() && _app.areAllScenesPreloaded(); }
+  bool Filter(AppEntity /*entity*/) const override {
+    return _app.areAllServicesInitialized() && _app.areAllScenesPreloaded();
+  }
   void Execute(const std::vector<AppEntity>& /*entities*/) override { _app.isAppInitialized(true); }
 
   AppContext& _app;

@@ -22,7 +22,8 @@ class LastLoginGiftUserDataSystem : public ReactiveSystem<GameEntity> {
 
   void Initialize() override {
     const std::optional<std::string> saved = Preferences::Instance().FindString(kKey);
-    _game.SetLastLoginGift(saved ? DateTime::FromTicksText(*saved).value_or(DateTime()) : TimeService::Instance().UtcNow());
+    _game.SetLastLoginGift(saved ? DateTime::FromTicksText(*saved).value_or(DateTime())
+                                 : TimeService::Instance().UtcNow());
   }
 
  private:

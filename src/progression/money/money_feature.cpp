@@ -1,24 +1,20 @@
 #include "progression/money/money_feature.h"
 
-#include "ecs/systems/reactive_system.h"
-#include "engine/storage/preferences.h"
+#include "app/save/stored_int_system.h"
 #include "entity_model/contexts.h"
 
 namespace tessaro {
 namespace {
 
-constexpr char kKey[] = "Money";
-
-class MoneyUserDataSystem : public ReactiveSystem<GameEntity> {
+class MoneyUserDataSystem : public StoredIntSystem<GameEntity> {
  public:
   explicit MoneyUserDataSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.game(), {GameMatcher::Money().Added()}), _game(contexts.game()) {}
-
-  void Initialize() override { _game.ReplaceMoney(Preferences::Instance().GetInt(kKey)); }
+      : StoredIntSystem(contexts.game(), GameMatcher::Money().Added(), "Money"), _game(contexts.game()) {}
 
  private:
   bool Filter(GameEntity entity) const override { return entity.hasMoney(); }
-  void Execute(const std::vector<GameEntity>& /*entities*/) override { Preferences::Instance().SetInt(kKey, _game.money().Value); }
+  void Load(std::optional<int> stored) override { _game.ReplaceMoney(stored.value_or(0)); }
+  int ValueToStore() const override { return _game.money().Value; }
 
   GameContext& _game;
 };

@@ -36,7 +36,8 @@ class ThemeCostSystem : public ReactiveSystem<AppEntity> {
 class UnseenThemesSystem : public ReactiveSystem<AppEntity> {
  public:
   explicit UnseenThemesSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.app(), {AppMatcher::ThemeUnlocked().AddedOrRemoved(), AppMatcher::ThemeSeen().AddedOrRemoved()}),
+      : ReactiveSystem(contexts.app(),
+                       {AppMatcher::ThemeUnlocked().AddedOrRemoved(), AppMatcher::ThemeSeen().AddedOrRemoved()}),
         _game(contexts.game()),
         _unlocked(contexts.app().GetGroup(AppMatcher::ThemeUnlocked())),
         _seen(contexts.app().GetGroup(AppMatcher::ThemeSeen())) {}
