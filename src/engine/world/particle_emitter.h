@@ -43,6 +43,9 @@ class ParticleEmitter : public WorldGraphic {
 
   explicit ParticleEmitter(ParticleStyle style);
 
+  /// For the particles to come.
+  void SetColors(std::vector<Color> colors) { _style.Colors = std::move(colors); }
+
   void Emit(int count);
   void Play();
 

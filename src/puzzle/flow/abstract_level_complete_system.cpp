@@ -1,8 +1,8 @@
 #include "puzzle/flow/abstract_level_complete_system.h"
 
-#include "app/audio/audio_requests.h"
+#include "app/audio/audio_context_extensions.h"
 #include "app/config/audio_config.h"
-#include "app/views/view_requests.h"
+#include "app/views/view_game_context_extension.h"
 #include "engine/tween/tween.h"
 
 namespace tessaro {
@@ -34,15 +34,16 @@ void AbstractLevelCompleteSystem::Execute(const std::vector<GameEntity>& /*entit
 
 void AbstractLevelCompleteSystem::PlayFirstChimeAfter(float seconds) {
   DelayedCall(*this, seconds, [this] {
-    CreateGameAudio(_contexts.audio(), _contexts.config().audio().LevelCompleteInitial).AddVolume(kFirstChimeVolume);
+    GameAudioContextExtenstion::CreateGameAudio(_contexts.audio(), _contexts.config().audio().LevelCompleteInitial)
+        .AddVolume(kFirstChimeVolume);
     _contexts.app().CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
   });
 }
 
 void AbstractLevelCompleteSystem::OpenPopupAfter(float seconds, std::string popupName) {
   DelayedCall(*this, seconds, [this, popupName = std::move(popupName)] {
-    CreateGameAudio(_contexts.audio(), _contexts.config().audio().LevelComplete);
-    CreateGamePopup(_contexts.game(), popupName, true);
+    GameAudioContextExtenstion::CreateGameAudio(_contexts.audio(), _contexts.config().audio().LevelComplete);
+    ViewGameContextExtension::CreateGamePopup(_contexts.game(), popupName, true);
   });
 }
 

@@ -1,6 +1,6 @@
 #include "puzzle/flow/abstract_start_level_system.h"
 
-#include "app/savegame/savegame_service.h"
+#include "app/save/savegame_service.h"
 #include "engine/device/device.h"
 #include "puzzle/levels/level_service.h"
 #include "puzzle/rules/bounds.h"

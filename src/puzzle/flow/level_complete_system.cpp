@@ -1,7 +1,7 @@
 #include "puzzle/flow/level_complete_system.h"
 
 #include "app/config/view_config.h"
-#include "app/savegame/savegame_service.h"
+#include "app/save/savegame_service.h"
 #include "engine/tween/tween.h"
 #include "puzzle/levels/level_service.h"
 #include "puzzle/tutorial/tutorial.h"
@@ -26,7 +26,8 @@ void LevelCompleteSystem::OnLevelCompleted(int level) {
 
   TrackingService::Instance().TrackAllLevelsCompleted(LevelService::LevelCount());
   OpenPopupAfter(delay, "AllLevelsCompletePopup");
-  DelayedCall(*this, delay, [this] { _contexts.app().CreateEntity().AddTapticNotificationFeedback(NotificationFeedback::Success); });
+  DelayedCall(*this, delay,
+              [this] { _contexts.app().CreateEntity().AddTapticNotificationFeedback(NotificationFeedback::Success); });
 }
 
 }  // namespace tessaro

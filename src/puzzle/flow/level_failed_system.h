@@ -11,7 +11,6 @@ class LevelFailedSystem : public ReactiveSystem<GameEntity> {
  public:
   explicit LevelFailedSystem(Contexts& contexts);
 
-
  private:
   void Execute(const std::vector<GameEntity>& entities) override;
 

@@ -1,6 +1,6 @@
 #include "puzzle/flow/start_level_system.h"
 
-#include "app/savegame/savegame_service.h"
+#include "app/save/savegame_service.h"
 #include "services/tracking/tracking_service.h"
 
 namespace tessaro {

@@ -9,7 +9,8 @@ CompleteShapeSystem::CompleteShapeSystem(Contexts& contexts)
 
 void CompleteShapeSystem::Execute(const std::vector<GameEntity>& /*entities*/) {
   const Board board = _shapes.CurrentBoard();
-  for (const GameEntity shape : _shapes.GetEntities()) shape.isShapeComplete(!CanFoldAnywhere(shape.shape().Tiles, board));
+  for (const GameEntity shape : _shapes.GetEntities())
+    shape.isShapeComplete(!CanFoldAnywhere(shape.shape().Tiles, board));
 }
 
 }  // namespace tessaro

@@ -11,7 +11,6 @@ class CompleteShapeSystem : public ReactiveSystem<GameEntity> {
  public:
   explicit CompleteShapeSystem(Contexts& contexts);
 
-
  private:
   bool Filter(GameEntity entity) const override { return entity.hasShape(); }
   void Execute(const std::vector<GameEntity>& entities) override;

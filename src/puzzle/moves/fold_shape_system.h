@@ -11,7 +11,6 @@ class FoldShapeSystem : public ReactiveSystem<GameEntity> {
  public:
   explicit FoldShapeSystem(Contexts& contexts);
 
-
  private:
   bool Filter(GameEntity entity) const override;
   void Execute(const std::vector<GameEntity>& entities) override;

@@ -1,6 +1,5 @@
 #include "puzzle/moves/level_steps_system.h"
 
-
 namespace tessaro {
 
 LevelStepsSystem::LevelStepsSystem(Contexts& contexts)

@@ -3,7 +3,6 @@
 #include "ecs/systems/reactive_system.h"
 #include "entity_model/contexts.h"
 
-
 namespace tessaro {
 
 /// Gives every level start an empty history of moves.

@@ -1,6 +1,6 @@
 #include "puzzle/moves/undo_move_system.h"
 
-#include "app/savegame/savegame_service.h"
+#include "app/save/savegame_service.h"
 
 namespace tessaro {
 

@@ -3,7 +3,6 @@
 #include "ecs/systems/reactive_system.h"
 #include "entity_model/contexts.h"
 
-
 namespace tessaro {
 
 /// Turns an `Undo` request into the unfolding of the latest fold, for one undo charge.

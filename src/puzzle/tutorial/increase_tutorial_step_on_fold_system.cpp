@@ -9,7 +9,8 @@ IncreaseTutorialStepOnFoldSystem::IncreaseTutorialStepOnFoldSystem(Contexts& con
       _game(contexts.game()) {}
 
 bool IncreaseTutorialStepOnFoldSystem::Filter(GameEntity entity) const {
-  return entity.hasFold() && !entity.isDestroyed() && _game.isTutorial() && _game.hasTutorialStep() && _game.hasCurrentLevel();
+  return entity.hasFold() && !entity.isDestroyed() && _game.isTutorial() && _game.hasTutorialStep() &&
+         _game.hasCurrentLevel();
 }
 
 void IncreaseTutorialStepOnFoldSystem::Execute(const std::vector<GameEntity>& entities) {

@@ -23,6 +23,9 @@ inline constexpr std::array<TutorialFold, 4> kTutorialSteps = {{
     {1, FoldDirection::Down, {1.5F, 1}, {1.5F, 0}},
 }};
 
+/// The hand and the ghost keep time with each other.
+inline constexpr float kTutorialLoopSeconds = 1;
+
 /// Saves and tracks that the tutorial has been finished, the first time only.
 void RecordTutorialComplete(int level);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "app/config/theme/theme_config.h"
+#include "engine/tween/tween.h"
+#include "puzzle/board/board_space.h"
+#include "puzzle/rules/hinge.h"
+
+namespace tessaro {
+
+/// A piece of card that turns about a hinge and casts a shadow. It is made for one animation and only shows it: a fold,
+/// an undo, the swing of a failed fold or the tutorial's ghost.
+class FlapView : public Behaviour {
+ public:
+  /// A flap that lies on `cells`, at an angle of 0.
+  static FlapView& Create(Object& parent, const CellSet& cells, Hinge hinge);
+
+  FlapView(Object& root, const CellSet& cells, Hinge hinge);
+
+  void SetLook(const TileThemeConfig& look);
+
+  /// Turns all the way over the hinge, onto the mirror image of its cells.
+  Tween TurnOver(float seconds);
+
+  /// Rises to just past upright, and falls back.
+  Tween Swing();
+
+ private:
+  Tween Turn(float fromDegrees, float toDegrees, float seconds);
+  void SetAngle(float degrees);
+
+  Hinge _hinge;
+  Object& _card;
+  Object& _shadow;
+  std::vector<Quad*> _faces;
+  std::vector<Quad*> _faceShadows;
+  float _opacity = 1;
+};
+
+}  // namespace tessaro

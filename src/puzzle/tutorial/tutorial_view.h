@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/world/quad.h"
+#include "entity_events/listeners.h"
+
+namespace tessaro {
+
+/// The hand that shows the swipe which the tutorial expects.
+class TutorialView : public Behaviour,
+                     public IAnyTutorialListener,
+                     public IAnyTutorialRemovedListener,
+                     public IAnyTutorialStepListener,
+                     public IAnyCurrentLevelListener,
+                     public IAnyLevelCompleteListener {
+ public:
+  static void Build(Object& root);
+
+  void OnAnyTutorial(GameEntity /*entity*/) override { Restart(); }
+  void OnAnyTutorialRemoved(GameEntity /*entity*/) override { Restart(); }
+  void OnAnyTutorialStep(GameEntity /*entity*/, int /*value*/) override { Restart(); }
+  void OnAnyCurrentLevel(GameEntity /*entity*/, int /*value*/) override { Restart(); }
+  void OnAnyLevelComplete(GameEntity /*entity*/) override { Restart(); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  /// Shows the current step from its beginning, or hides the hand if the level being played has none.
+  void Restart();
+
+  /// Stands where the fingertip is.
+  Object* _finger = nullptr;
+  Quad* _hand = nullptr;
+  Tween _fingerMove;
+  ListenerEntity<GameEntity> _listener;
+};
+
+}  // namespace tessaro
