@@ -14,6 +14,9 @@ struct LevelShapeCells {
   bool operator==(const LevelShapeCells&) const = default;
 };
 
+/// The cells of the entry with that colour, which is added at the end when there is none yet.
+CellSet& TilesOfColor(std::vector<LevelShapeCells>& shapes, int colorIndex);
+
 /// What a level image says. Shapes stand in the order of their first cell, column by column from the bottom left.
 struct LevelData {
   /// The picture to cover.

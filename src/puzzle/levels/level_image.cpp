@@ -23,11 +23,7 @@ void AddToShape(std::vector<LevelShapeCells>& shapes, Cell cell, Color pixel, st
                 ColorOf colorOf) {
   const auto entry = std::ranges::find_if(
       palette, [pixel](Color color) { return AreEqual(color, pixel); }, colorOf);
-  if (entry == palette.end()) return;
-  const int index = static_cast<int>(entry - palette.begin());
-  auto shape = std::ranges::find(shapes, index, &LevelShapeCells::ColorIndex);
-  if (shape == shapes.end()) shape = shapes.insert(shape, {.ColorIndex = index});
-  shape->Tiles.insert(cell);
+  if (entry != palette.end()) TilesOfColor(shapes, static_cast<int>(entry - palette.begin())).insert(cell);
 }
 
 /// Asks the header, since decoding a huge picture is itself what must not happen.
