@@ -12,6 +12,7 @@ namespace {
 /// By a shape's number of folds. Watching one double again and again is the pleasure of the game.
 constexpr std::array kFoldsAppeal = {0.0, -1.0, 0.5, 1.1, 1.2, 1.0, 0.6};
 constexpr double kDominoAppeal = -2.0;
+constexpr double kStripAppeal = -0.6;
 /// For each fold of a bent shape, up to three: their mirror images are the surprises.
 constexpr double kBentFoldAppeal = 0.6;
 constexpr int kBentFoldsCounted = 3;
@@ -32,6 +33,7 @@ double JudgePiece(const Draft::Piece& piece) {
   const int folds = piece.Start->Folds();
   double appeal = kFoldsAppeal.at(folds);
   if (piece.Goal->Size == 2) appeal += kDominoAppeal;
+  if (piece.Goal->IsStrip) appeal += kStripAppeal;
   if (piece.Goal->IsBent) appeal += kBentFoldAppeal * std::min(folds, kBentFoldsCounted);
   return appeal;
 }

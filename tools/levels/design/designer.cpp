@@ -9,9 +9,9 @@
 namespace tessaro {
 namespace {
 
-constexpr int kFirstCoverTries = 40;
+constexpr int kFirstCoverTries = 100;
 constexpr int kFirstCoverPatience = 2000;
-constexpr int kFreshStarts = 5;
+constexpr int kFreshStarts = 8;
 constexpr int kChangesPerStart = 2000;
 constexpr double kRecutShare = 0.4;
 constexpr int kMaxPiecesRecut = 4;

@@ -43,7 +43,13 @@ Region Describe(CellMask mask, std::vector<Seed> seeds, int lastColumn) {
   const CellSet cells = ToCells(mask);
   CellSet mirrored;
   for (const Cell cell : cells) mirrored.insert(Cell(lastColumn - cell.x, cell.y));
-  return {mask, ToMask(mirrored), CountCells(mask), !IsRectangle(cells), std::move(seeds)};
+  const Vec2Int span = GetBounds(cells).Size();
+  return {.Cells = mask,
+          .MirroredCells = ToMask(mirrored),
+          .Size = CountCells(mask),
+          .IsBent = !IsRectangle(cells),
+          .IsStrip = span.x == 0 || span.y == 0,
+          .Seeds = std::move(seeds)};
 }
 
 }  // namespace

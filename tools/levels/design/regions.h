@@ -22,6 +22,8 @@ struct Region {
   CellMask MirroredCells = 0;
   int Size = 0;
   bool IsBent = false;
+  /// Whether it lies in a single row or column.
+  bool IsStrip = false;
   std::vector<Seed> Seeds;
 };
 
