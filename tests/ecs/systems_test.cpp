@@ -12,7 +12,8 @@ using testing::ElementsAre;
 /// Writes down its steps, and may do something more when it executes.
 class Probe : public System {
  public:
-  Probe(std::string& trace, char name, std::function<void()> action = [] {})
+  Probe(
+      std::string& trace, char name, std::function<void()> action = [] {})
       : _trace(trace), _name(name), _action(std::move(action)) {}
 
   void Initialize() override { Note('i'); }

@@ -39,8 +39,12 @@ TEST_F(EntityTest, MisuseThrowsAnErrorThatNamesContextAndComponentAndChangesNoth
   destroyed.Destroy();
 
   const std::function<void()> misuses[] = {
-      [&] { rich.AddMoney(6); },          [&] { empty.money(); },           [&] { empty.RemoveMoney(); },
-      [&] { destroyed.AddMoney(6); },     [&] { destroyed.ReplaceMoney(6); }, [&] { destroyed.money(); },
+      [&] { rich.AddMoney(6); },
+      [&] { empty.money(); },
+      [&] { empty.RemoveMoney(); },
+      [&] { destroyed.AddMoney(6); },
+      [&] { destroyed.ReplaceMoney(6); },
+      [&] { destroyed.money(); },
       [&] { GameEntity().ReplaceMoney(6); },
   };
   for (const auto& misuse : misuses) {

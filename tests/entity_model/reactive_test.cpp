@@ -44,7 +44,8 @@ class ReactiveTest : public testing::Test {
 TEST_F(ReactiveTest, GroupsFollowChangesAndKeepCreationOrder) {
   _c.AddShape({});
   const Group<GameEntity> live = _game.GetGroup(GameMatcher::Shape().NoneOf(GameMatcher::Destroyed()));
-  const Group<GameEntity> moving = _game.GetGroup(GameMatcher::Shape().AnyOf(GameMatcher::Fold(), GameMatcher::Unfold()));
+  const Group<GameEntity> moving =
+      _game.GetGroup(GameMatcher::Shape().AnyOf(GameMatcher::Fold(), GameMatcher::Unfold()));
   _a.AddShape({});
   _b.AddShape({});
   _a.ReplaceShape({{0, 0}});
