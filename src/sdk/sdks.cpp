@@ -1,5 +1,6 @@
 #include "sdk/sdks.h"
 
+#include "sdk/ads/local/local_ad_mediation.h"
 #include "sdk/analytics/local_engine_analytics_client.h"
 #include "sdk/analytics/local_facebook_client.h"
 #include "sdk/analytics/local_firebase_client.h"
@@ -12,6 +13,7 @@ namespace tessaro {
 Sdks::Sdks(const SdkSettings& settings)
     : _journal(settings.DataFolder),
       _callbacks(settings.Callbacks),
+      _adMediation(std::make_unique<LocalAdMediation>(settings.Ads, settings.AssetsFolder)),
       _adjust(std::make_unique<LocalAdjustClient>(_journal)),
       _tenjin(std::make_unique<LocalTenjinClient>(_journal)),
       _facebook(std::make_unique<LocalFacebookClient>(_journal, _callbacks)),

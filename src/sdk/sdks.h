@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/run_instance.h"
+#include "sdk/ads/ad_mediation.h"
 #include "sdk/ads/ads_mode.h"
 #include "sdk/analytics/engine_analytics_client.h"
 #include "sdk/analytics/facebook_client.h"
@@ -18,6 +19,7 @@ namespace tessaro {
 
 struct SdkSettings {
   std::filesystem::path DataFolder;
+  std::filesystem::path AssetsFolder;
   AdsMode Ads = AdsMode::Ok;
   CallbackMode Callbacks = CallbackMode::Threaded;
 };
@@ -34,6 +36,7 @@ class Sdks : public RunInstance<Sdks> {
   /// To be called before those who wait for a callback are destroyed, since one may be running on another thread.
   void StopCallbacks() { _callbacks.Stop(); }
 
+  IAdMediation& AdMediation() { return *_adMediation; }
   IAdjustClient& Adjust() { return *_adjust; }
   ITenjinClient& Tenjin() { return *_tenjin; }
   IFacebookClient& Facebook() { return *_facebook; }
@@ -44,6 +47,7 @@ class Sdks : public RunInstance<Sdks> {
  private:
   EventJournal _journal;
   CallbackQueue _callbacks;
+  std::unique_ptr<IAdMediation> _adMediation;
   std::unique_ptr<IAdjustClient> _adjust;
   std::unique_ptr<ITenjinClient> _tenjin;
   std::unique_ptr<IFacebookClient> _facebook;

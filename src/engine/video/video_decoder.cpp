@@ -15,12 +15,10 @@ constexpr unsigned kMaxSide = 4096;
 std::uint8_t ToByte(int fixedPoint) { return static_cast<std::uint8_t>(std::clamp((fixedPoint + 128) >> 8, 0, 255)); }
 
 /// From the studio range of BT.601, with the factors in 256ths.
-void WriteRgba(int y, int cb, int cr, std::uint8_t* pixel) {
+Pixel ToPixel(int y, int cb, int cr) {
   const int luma = 298 * (y - 16);
-  pixel[0] = ToByte(luma + 409 * (cr - 128));
-  pixel[1] = ToByte(luma - 100 * (cb - 128) - 208 * (cr - 128));
-  pixel[2] = ToByte(luma + 516 * (cb - 128));
-  pixel[3] = 255;
+  return {ToByte(luma + 409 * (cr - 128)), ToByte(luma - 100 * (cb - 128) - 208 * (cr - 128)),
+          ToByte(luma + 516 * (cb - 128)), 255};
 }
 
 }  // namespace
@@ -65,8 +63,6 @@ VideoDecoder::VideoDecoder(std::unique_ptr<Codec> codec) : _codec(std::move(code
 
 VideoDecoder::~VideoDecoder() = default;
 
-Vec2Int VideoDecoder::Size() const { return {_codec->Info.pic_width, _codec->Info.pic_height}; }
-
 float VideoDecoder::FrameSeconds() const {
   return static_cast<float>(_codec->Info.fps_denominator) / static_cast<float>(_codec->Info.fps_numerator);
 }
@@ -76,7 +72,7 @@ bool VideoDecoder::Advance() {
   return _codec->Packets.Read(packet) && th_decode_packetin(_codec->Context, &packet, nullptr) >= 0;
 }
 
-void VideoDecoder::ReadPixels(std::span<std::uint8_t> pixels) const {
+void VideoDecoder::ReadFrame(Bitmap& picture) const {
   th_ycbcr_buffer planes;
   th_decode_ycbcr_out(_codec->Context, planes);
   // The colour planes may have half as many samples as the picture, across and down.
@@ -84,13 +80,15 @@ void VideoDecoder::ReadPixels(std::span<std::uint8_t> pixels) const {
   const int shiftY = planes[1].height < planes[0].height ? 1 : 0;
 
   const Vec2Int first(_codec->Info.pic_x, _codec->Info.pic_y);
-  const Vec2Int end = first + Size();
-  std::uint8_t* pixel = pixels.data();
-  for (int y = first.y; y < end.y; ++y) {
+  const Vec2Int size(_codec->Info.pic_width, _codec->Info.pic_height);
+  if (picture.Size() != size) picture = Bitmap(size);
+  Pixel* pixel = picture.Pixels().data();
+  // A bitmap's rows count from the bottom, a film's from the top.
+  for (int y = first.y + size.y - 1; y >= first.y; --y) {
     const std::uint8_t* luma = planes[0].data + y * planes[0].stride;
     const std::uint8_t* cb = planes[1].data + (y >> shiftY) * planes[1].stride;
     const std::uint8_t* cr = planes[2].data + (y >> shiftY) * planes[2].stride;
-    for (int x = first.x; x < end.x; ++x, pixel += 4) WriteRgba(luma[x], cb[x >> shiftX], cr[x >> shiftX], pixel);
+    for (int x = first.x; x < first.x + size.x; ++x) *pixel++ = ToPixel(luma[x], cb[x >> shiftX], cr[x >> shiftX]);
   }
 }
 

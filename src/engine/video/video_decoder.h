@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <span>
 
-#include "engine/core/math.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/video/video_clip.h"
 
 namespace tessaro {
@@ -17,14 +15,13 @@ class VideoDecoder {
 
   ~VideoDecoder();
 
-  Vec2Int Size() const;
   float FrameSeconds() const;
 
   /// Moves on to the next frame. False when there is none.
   bool Advance();
 
-  /// Writes the current frame into four bytes for each pixel of `Size`: red, green, blue, alpha; the top row first.
-  void ReadPixels(std::span<std::uint8_t> pixels) const;
+  /// Makes `picture` the current frame, in the memory that it has if its size is right.
+  void ReadFrame(Bitmap& picture) const;
 
  private:
   struct Codec;

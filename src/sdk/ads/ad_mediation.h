@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ class IAdMediation {
   virtual void Load(AdFormat format, std::string_view adUnitId) = 0;
   virtual bool IsReady(AdFormat format, std::string_view adUnitId) const = 0;
   virtual void Show(AdFormat format, std::string_view adUnitId) = 0;
+
+  /// The kind of ad that covers the screen, if one does.
+  virtual std::optional<AdFormat> FormatOnScreen() const = 0;
 
   virtual void CreateBanner(std::string_view adUnitId, BannerPlacement placement) = 0;
   virtual void ShowBanner(std::string_view adUnitId) = 0;

@@ -134,7 +134,7 @@ void AdService::RunInterstitial(const std::string& trigger, std::function<void(b
   TransitionTo([=, this] { _adProvider->ShowInterstitial(trigger, OnMainThread(_contexts, onResult)); });
 }
 
-void AdService::OpenNoAdsPopup() { CreateGamePopup(_contexts.game(), "NoAdsPopup", false); }
+void AdService::OpenNoAdsPopup() { ViewGameContextExtension::CreateGamePopup(_contexts.game(), "NoAdsPopup", false); }
 
 void AdService::SetLoadingAd() {
   AppContext& app = _contexts.app();

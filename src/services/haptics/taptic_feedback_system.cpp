@@ -7,7 +7,9 @@
 namespace tessaro {
 
 TapticFeedbackSystem::TapticFeedbackSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.app(), {AppMatcher::TapticSelectionFeedback().Added(), AppMatcher::TapticImpactFeedback().Added(), AppMatcher::TapticNotificationFeedback().Added()}),
+    : ReactiveSystem(contexts.app(),
+                     {AppMatcher::TapticSelectionFeedback().Added(), AppMatcher::TapticImpactFeedback().Added(),
+                      AppMatcher::TapticNotificationFeedback().Added()}),
       _contexts(contexts) {}
 
 void TapticFeedbackSystem::Execute(const std::vector<AppEntity>& requests) {

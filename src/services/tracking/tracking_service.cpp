@@ -1,14 +1,12 @@
 #include "services/tracking/tracking_service.h"
 
-#include <limits>
-
+#include "app/util/saturate.h"
 #include "entity_model/contexts.h"
 
 namespace tessaro {
 
 void TrackingService::TrackInterstitialShow(const std::string& trigger) {
-  const int seen = _contexts.app().interstitialsSeen().Value;
-  const int total = seen < std::numeric_limits<int>::max() ? seen + 1 : seen;
+  const int total = Saturate(std::int64_t{_contexts.app().interstitialsSeen().Value} + 1);
   _contexts.app().ReplaceInterstitialsSeen(total);
 
   if (total == 10) Send(&ITracker::TrackInterstitials10);

@@ -18,18 +18,14 @@ TEST(VideoDecoder, DecodesAShippedClipUprightAndInItsColours) {
   ASSERT_TRUE(clip);
   const auto decoder = VideoDecoder::Open(*clip);
   ASSERT_TRUE(decoder);
-  ASSERT_EQ(decoder->Size(), Vec2Int(320, 320));
   EXPECT_NEAR(static_cast<float>(CountFrames(*decoder)) * decoder->FrameSeconds(), 5, 0.001);
 
-  std::vector<std::uint8_t> pixels(320 * 320 * 4);
-  decoder->ReadPixels(pixels);
-  const auto expectColour = [&](int column, int row, Vec4 expected) {
-    for (int channel = 0; channel < 4; ++channel) {
-      EXPECT_NEAR(pixels[(row * 320 + column) * 4 + channel], expected[channel], 6) << column << ", " << row;
-    }
-  };
-  expectColour(4, 4, {0xf6, 0xb3, 0xa4, 255});     // The sky.
-  expectColour(20, 250, {0x8c, 0xcb, 0xc8, 255});  // The lake.
+  Bitmap picture;
+  decoder->ReadFrame(picture);
+  ASSERT_EQ(picture.Size(), Vec2Int(320, 320));
+  const auto distance = [](Pixel pixel, Vec3 colour) { return glm::distance(Vec3(pixel.R, pixel.G, pixel.B), colour); };
+  EXPECT_LT(distance(picture.At(4, 315), {0xf6, 0xb3, 0xa4}), 8) << "the sky";
+  EXPECT_LT(distance(picture.At(20, 70), {0x8c, 0xcb, 0xc8}), 8) << "the lake";
 }
 
 TEST(VideoDecoder, RefusesWhatIsNoFilmAndEndsEarlyOnAFileCutShort) {

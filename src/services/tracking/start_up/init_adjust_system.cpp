@@ -17,7 +17,8 @@ void InitAdjustSystem::Start(bool consent) {
     _client.Start({
         .AppToken = config.AdjustAppToken,
         .SecretId = config.AdjustSecretId,
-        .SecretInfo = {config.AdjustSecretInfo1, config.AdjustSecretInfo2, config.AdjustSecretInfo3, config.AdjustSecretInfo4},
+        .SecretInfo = {config.AdjustSecretInfo1, config.AdjustSecretInfo2, config.AdjustSecretInfo3,
+                       config.AdjustSecretInfo4},
         .LogLevel = config.AdjustLogLevel,
         .LogSink = [](std::string_view message) { kLogger.Debug(message); },
     });
