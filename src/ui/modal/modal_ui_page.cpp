@@ -1,0 +1,23 @@
+#include "ui/modal/modal_ui_page.h"
+
+namespace tessaro {
+
+void ModalUiPage::Show(Callback onComplete) {
+  ModalEngineView::Show({});
+  Page().Show(std::move(onComplete));
+}
+
+void ModalUiPage::Hide(Callback onComplete) {
+  Page().Hide([this, onComplete = std::move(onComplete)] { ModalEngineView::Hide(onComplete); });
+}
+
+void ModalUiPage::Suspend(Callback onComplete) {
+  Page().Suspend([this, onComplete = std::move(onComplete)] { ModalEngineView::Suspend(onComplete); });
+}
+
+void ModalUiPage::Resume(Callback onComplete) {
+  ModalEngineView::Resume({});
+  Page().Resume(std::move(onComplete));
+}
+
+}  // namespace tessaro

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/widgets/ui_background.h"
+
+namespace tessaro {
+
+/// Dims a canvas, and takes its touches, beneath the popups that are open on it. It is their sibling.
+class UiPopupBackground : public UiWidget<>, public IAnyModalStackListener {
+ public:
+  /// Must not be themeable itself, since its colour fades.
+  UiBackground* Background = nullptr;
+
+  void OnAnyModalStack(AppEntity entity, ModalCategory category, const std::vector<GameEntity>& value) override;
+  void OnThemeChanged(const IThemeConfig& theme) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override { _listener.Reset(); }
+  void UpdateState() override { Background->SetSprite(Element().Theme().PopupBackground.Sprite); }
+
+ private:
+  void MoveBeneath(const Object& popup);
+  void Show();
+  void Hide();
+
+  ListenerEntity<AppEntity> _listener;
+  bool _isShowing = false;
+  Tween _tween;
+};
+
+}  // namespace tessaro
