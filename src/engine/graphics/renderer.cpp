@@ -93,9 +93,8 @@ Renderer::Renderer() : _atlasTexture(MakeTexture()), _pictureTexture(MakeTexture
 
 void Renderer::Draw(const DrawList& frame, Atlas& atlas) {
   Upload(atlas);
-  _screenSize = frame.Size;
-  glViewport(0, 0, _screenSize.x, _screenSize.y);
-  glUniform2f(_screenSizeUniform, _screenSize.x, _screenSize.y);
+  glViewport(0, 0, frame.Size.x, frame.Size.y);
+  glUniform2f(_screenSizeUniform, frame.Size.x, frame.Size.y);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(frame.Background.R, frame.Background.G, frame.Background.B, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -131,12 +130,6 @@ void Renderer::Draw(const DrawBatch& batch) const {
   if (batch.Picture) DefineTexture(textureSize, batch.Picture->Pixels().data());
   glUniform2f(_textureSizeUniform, textureSize.x, textureSize.y);
   glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
-}
-
-Bitmap Renderer::ReadPicture() const {
-  Bitmap picture(_screenSize);
-  glReadPixels(0, 0, _screenSize.x, _screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-  return picture;
 }
 
 }  // namespace tessaro

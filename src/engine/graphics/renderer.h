@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/graphics/bitmap.h"
 
 namespace tessaro {
 
@@ -18,9 +17,6 @@ class Renderer {
 
   void Draw(const DrawList& frame, Atlas& atlas);
 
-  /// What was drawn last, provided that it has not been presented yet.
-  Bitmap ReadPicture() const;
-
  private:
   void Upload(Atlas& atlas);
   void Draw(const DrawBatch& batch) const;
@@ -30,7 +26,6 @@ class Renderer {
   int _screenSizeUniform = 0;
   int _textureSizeUniform = 0;
   Vec2Int _atlasSize{0};
-  Vec2Int _screenSize{0};
 };
 
 }  // namespace tessaro

@@ -11,7 +11,6 @@
 namespace tessaro {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr Vec2Int kAspect(9, 16);
 constexpr Vec2Int kFallbackSize(540, 960);
 constexpr float kShareOfDisplay = 0.9F;

@@ -15,6 +15,8 @@ class GlSurface {
  public:
   enum class Target { Display, Offscreen };
 
+  static constexpr int kSamples = 4;
+
   /// Without a `size` it is portrait and fits the display. Throws `StartupError`.
   GlSurface(Target target, const std::string& title, std::optional<Vec2Int> size);
 

@@ -25,7 +25,8 @@ ParticleEmitter::ParticleEmitter(ParticleStyle style) : _style(std::move(style))
 
 void ParticleEmitter::Emit(int count) {
   Wake();
-  for (int i = 0; i < count; ++i) _particles.push_back(MakeParticle());
+  const Vec3 origin = GetObject().Position();
+  for (int i = 0; i < count; ++i) _particles.push_back(MakeParticle(origin));
 }
 
 void ParticleEmitter::Play() {
@@ -48,7 +49,7 @@ void ParticleEmitter::OnUpdate() {
   const float keptSpeed = std::exp(-_style.Drag * seconds);
   for (Particle& particle : _particles) {
     particle.Velocity = (particle.Velocity - Vec2(0, _style.Gravity * seconds)) * keptSpeed;
-    particle.Position += particle.Velocity * seconds;
+    particle.Position += Vec3(particle.Velocity * seconds, 0);
     particle.Angles += particle.AngularSpeeds * seconds;
     particle.SecondsLeft -= seconds;
   }
@@ -64,13 +65,13 @@ void ParticleEmitter::OnUpdate() {
   if (!_isPlaying && _particles.empty()) SetEnabled(false);
 }
 
-ParticleEmitter::Particle ParticleEmitter::MakeParticle() {
+ParticleEmitter::Particle ParticleEmitter::MakeParticle(Vec3 origin) {
   // Braces fix the order in which the numbers are drawn.
   const Vec2 start{Random({-0.5F, 0.5F}), Random({-0.5F, 0.5F})};
   const Vec2 heading = Heading(glm::radians(Random(_style.Degrees)));
   const float seconds = Random(_style.Seconds);
   const std::vector<Color>& colors = _style.Colors;
-  return {.Position = start * _style.Area,
+  return {.Position = origin + Vec3(start * _style.Area, 0),
           .Velocity = heading * Random(_style.Speed),
           .Tint = colors.empty() ? kWhite : colors[static_cast<std::size_t>(Random({0, 1}) * colors.size())],
           .Size = Random(_style.Size),
@@ -97,12 +98,12 @@ void ParticleEmitter::Paint(Painter& painter, const WorldPlacement& placement) c
     const float facing = std::abs(std::cos(particle.Angles.y));
     const Vec2 half = Vec2(_style.Aspect, facing) * size / 2.0F;
     const Vec2 right = Heading(particle.Angles.x);
-    const PlaneToScreen pose{Vec3(right, 0), Vec3(-right.y, right.x, 0), Vec3(particle.Position, 1)};
+    const glm::mat3x4 pose{Vec4(right, 0, 0), Vec4(-right.y, right.x, 0, 0), Vec4(particle.Position, 1)};
 
     const float light = 1 - kTumbleShade * (1 - facing);
     const Color& own = particle.Tint;
     const Color tint{own.R * color.R * light, own.G * color.G * light, own.B * color.B * light, own.A * color.A};
-    painter.DrawRect(placement.ToScreen * pose, {-half, half}, texels, tint);
+    painter.DrawRect(placement.WorldToScreen * pose, {-half, half}, texels, tint);
   }
 }
 

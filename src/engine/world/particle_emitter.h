@@ -9,7 +9,7 @@ namespace tessaro {
 
 class Sprite;
 
-/// How particles look and move, in the xy plane of their emitter. Each draws its own values from the ranges.
+/// How particles look and move, along the world's x and y. Each draws its own values from the ranges.
 struct ParticleStyle {
   struct Range {
     float Min;
@@ -33,9 +33,8 @@ struct ParticleStyle {
   float PerSecond = 0;  ///< While playing.
 };
 
-/// Throws out particles, in bursts or steadily, which shrink away at the end of their time. They move with the
-/// emitter's object, and the same calls at the same place give the same particles. It disables itself while it has
-/// nothing to do.
+/// Throws out particles, in bursts or steadily, which shrink away at the end of their time. They start where the object
+/// is and do not follow it. The same calls give the same particles. It disables itself while it has nothing to do.
 class ParticleEmitter : public WorldGraphic {
  public:
   /// Over everything that has not asked for a layer.
@@ -62,7 +61,7 @@ class ParticleEmitter : public WorldGraphic {
 
  private:
   struct Particle {
-    Vec2 Position;
+    Vec3 Position;
     Vec2 Velocity;
     Color Tint;
     float Size;
@@ -73,7 +72,7 @@ class ParticleEmitter : public WorldGraphic {
   };
 
   void Wake();
-  Particle MakeParticle();
+  Particle MakeParticle(Vec3 origin);
   float Random(ParticleStyle::Range range);
 
   ParticleStyle _style;

@@ -14,6 +14,8 @@ struct WorldPlacement {
   glm::mat3 ToScreen{1};
   /// From 0 when it lies square to the camera, either side up, to 1 when it is seen edge-on.
   float Tilt = 0;
+  /// Takes a point (x, y, z, 1) of the world to a `Vertex::Position`.
+  glm::mat4x3 WorldToScreen{1};
 
   /// How many pixels a unit along x and along y covers at the origin.
   Vec2 PixelsPerUnit() const {

@@ -47,7 +47,7 @@ void WorldPainter::Add(const WorldGraphic& graphic, const Mat4& toWorld) {
   const float angle = std::atan2(glm::length(glm::cross(normal, _forward)), std::abs(glm::dot(normal, _forward)));
   const float depth = glm::dot(Vec3(toWorld[3]), _forward);
   _ranks.emplace_back(graphic.Layer(), -std::lround(depth * kDepthStepsPerUnit), _items.size());
-  _items.push_back({&graphic, {toScreen, angle / glm::half_pi<float>()}});
+  _items.push_back({&graphic, {toScreen, angle / glm::half_pi<float>(), _worldToScreen}});
 }
 
 }  // namespace tessaro
