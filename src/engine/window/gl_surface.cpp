@@ -38,10 +38,14 @@ GlSurface::VideoSystem::VideoSystem(Target target) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+  // Without this folder Wayland cannot work, and trying it would print a complaint of its own.
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
 
   const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const bool isUsable = isStarted && !FellBackToNoDisplay();
-  if (isOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (isUsable) return;
   if (!isStarted) throw StartupError(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
