@@ -1,27 +1,23 @@
 #pragma once
 
-#include <string_view>
-
-#include "ecs/systems/reactive_system.h"
+#include "app/save/stored_int_system.h"
 #include "entity_model/contexts.h"
 
 namespace tessaro {
 
 /// Loads the player's consent, and saves every change of it.
-class GdprUserDataSystem : public ReactiveSystem<AppEntity> {
+class GdprUserDataSystem : public StoredIntSystem<AppEntity> {
  public:
   static constexpr std::string_view Key = "Tessaro.Gdpr.Consent";
 
   explicit GdprUserDataSystem(Contexts& contexts)
-      : ReactiveSystem(contexts.app(), {AppMatcher::Gdpr().Added()}), _contexts(contexts) {}
-
-  void Initialize() override;
+      : StoredIntSystem(contexts.app(), AppMatcher::Gdpr().Added(), Key), _app(contexts.app()) {}
 
  private:
-  bool Filter(AppEntity entity) const override { return entity.hasGdpr(); }
-  void Execute(const std::vector<AppEntity>& entities) override;
+  void Load(std::optional<int> stored) override;
+  int ValueToStore() const override { return static_cast<int>(_app.gdpr().Value); }
 
-  Contexts& _contexts;
+  AppContext& _app;
 };
 
 }  // namespace tessaro

@@ -1,0 +1,69 @@
+#include "services/consent/pages/gdpr_popup.h"
+
+#include "app/views/view_game_context_extension.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "ui/templates/builders.h"
+
+namespace tessaro {
+
+void GdprPopup::Build(Object& root) {
+  auto& view = root.Add<GdprPopup>();
+  Object& panel = BuildPopupFrame(root);
+  AddImage(panel, "illustrations/consent", kIllustrationSize);
+  AddText(panel, Localization::KeyGdprTitle, UiLabelStyle::GdprTitle);
+
+  view.Text = &AddParagraph(panel, {}, UiLabelStyle::GdprCopy);
+  view.Text->SetRaycastTarget(true);
+  view.OnPointerClickHandler = &view.Text->GetObject().Add<tessaro::OnPointerClickHandler>();
+
+  AddSlot(panel, {0, 0});
+  view.OptInButton = &AddButton(panel, "OptInButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprOptInButton});
+  view.PrivacySettingsButton = &AddButton(panel, "PrivacySettingsButton", {.Style = UiButtonStyle::Subtle, .Key = Localization::KeyGdprSettingsButton, .Size = {0, kTouchSize}});
+}
+
+void GdprPopup::Link(Contexts& contexts, GameEntity entity) {
+  ModalUiPopup::Link(contexts, entity);
+  GetUiPopup().Show();
+  Text->SetText(contexts.app().localization().value->GdprText(Device::Instance().ProductName()));
+  _appListener.Create(contexts.app()).AddAnyContinueWithGdprConsentListener(*this);
+}
+
+void GdprPopup::OnDestroyed(GameEntity entity) {
+  ModalUiPopup::OnDestroyed(entity);
+  _appListener.Reset();
+}
+
+void GdprPopup::AddListeners() {
+  OptInButton->AddClickListener(*this, [this] { OptIn(); });
+  PrivacySettingsButton->AddClickListener(*this, [this] { OpenPopup("GdprOptOutPopup"); });
+  // The links go dead with the buttons: a popup opened over the fade-out would cut it short, and this one never close.
+  OnPointerClickHandler->OnPointerClicked.Connect(*this, [this] { OnLinkClick(); });
+}
+
+void GdprPopup::RemoveListeners() {
+  OptInButton->RemoveAllClickListeners();
+  PrivacySettingsButton->RemoveAllClickListeners();
+  OnPointerClickHandler->OnPointerClicked.DisconnectAll();
+}
+
+void GdprPopup::OnAnyContinueWithGdprConsent(AppEntity, bool) {
+  GetUiPopup().Hide([this] { Close(); });
+}
+
+void GdprPopup::OptIn() {
+  AppContext& app = _contexts.app();
+  app.isFirstGdprConsentRequest(false);
+  // The player may have switched sharing off before answering.
+  app.ReplaceGdpr(app.gdpr().Value == GdprConsent::OptOut ? GdprConsent::OptOut : GdprConsent::OptIn);
+}
+
+void GdprPopup::OnLinkClick() {
+  if (const TextLink* link = Text->LinkAt(Input::Instance().PointerPosition())) OpenPopup(link->Id);
+}
+
+void GdprPopup::OpenPopup(const std::string& name) {
+  ViewGameContextExtension::CreateAppPopup(_contexts.game(), name, false);
+}
+
+}  // namespace tessaro
