@@ -22,7 +22,9 @@ void AdButton::OnClick() {
 }
 
 AdButton& AddAdButton(Object& parent, std::string name, std::string trigger, std::string_view key, Vec2 size) {
-  UiButton& button = AddButton(parent, std::move(name), {.Style = UiButtonStyle::AdButton, .Icon = "icon:play_circle_filled", .Key = key, .Size = size});
+  UiButton& button =
+      AddButton(parent, std::move(name),
+                {.Style = UiButtonStyle::AdButton, .Icon = "icon:play_circle_filled", .Key = key, .Size = size});
   return button.GetObject().Add<AdButton>(button, AdButton::AdType::Rewarded, std::move(trigger));
 }
 

@@ -26,7 +26,9 @@ class AdButton : public Behaviour,
   bool IsInteractable() const { return _button.IsInteractable; }
   void SetInteractable(bool isInteractable) { _button.IsInteractable = isInteractable; }
 
-  void AddClickListener(const Mortal& owner, std::function<void()> onClick) { _onClick.Connect(owner, std::move(onClick)); }
+  void AddClickListener(const Mortal& owner, std::function<void()> onClick) {
+    _onClick.Connect(owner, std::move(onClick));
+  }
   void RemoveClickListener(const Mortal& owner) { _onClick.Disconnect(owner); }
   void RemoveAllClickListeners() { _onClick.DisconnectAll(); }
   void InvokeClicked() const { _onClick.Emit(); }

@@ -11,7 +11,8 @@ void NoAdsAvailablePopupView::Build(Object& root) {
   AddText(panel, Localization::KeyNoAdsAvailableTitle, UiLabelStyle::PopupTitle);
   AddParagraph(panel, Localization::KeyNoAdsAvailableDescription, UiLabelStyle::PopupCopy);
   AddSlot(panel, {0, 0});
-  view.OkButton = &AddButton(panel, "OkButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyNoAdsAvailableContinueButton});
+  view.OkButton = &AddButton(panel, "OkButton",
+                             {.Style = UiButtonStyle::Accent, .Key = Localization::KeyNoAdsAvailableContinueButton});
 }
 
 void NoAdsAvailablePopupView::AddListeners() {

@@ -23,7 +23,8 @@ std::string EscapeUri(std::string_view text) {
 }  // namespace
 
 std::string DeletionMailLink(std::string_view address, std::string_view advertisingId, std::string_view productName) {
-  const std::string body = fmt::format("Hello Tindral Team,\n\n please delete all my data.\n\nIDFA: {}\n\nGame: {}", advertisingId, productName);
+  const std::string body = fmt::format("Hello Tindral Team,\n\n please delete all my data.\n\nIDFA: {}\n\nGame: {}",
+                                       advertisingId, productName);
   return fmt::format("mailto:{}?subject={}&body={}", address, EscapeUri("Delete Data Request"), EscapeUri(body));
 }
 

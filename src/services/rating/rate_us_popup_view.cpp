@@ -11,9 +11,12 @@ void RateUsPopupView::Build(Object& root) {
   AddImage(panel, "illustrations/rate", kIllustrationSize);
   AddParagraph(panel, Localization::KeyRateText, UiLabelStyle::PopupTitle).SizeFactor = 0.75F;
   AddSlot(panel, {0, 0});
-  view._acceptButton = &AddButton(panel, "AcceptButton", {.Style = UiButtonStyle::Accent, .Icon = "icon:star", .Key = Localization::KeyRateAccept});
+  view._acceptButton = &AddButton(
+      panel, "AcceptButton", {.Style = UiButtonStyle::Accent, .Icon = "icon:star", .Key = Localization::KeyRateAccept});
   view._laterButton = &AddButton(panel, "LaterButton", {.Key = Localization::KeyRateLater});
-  view._declineButton = &AddButton(panel, "DeclineButton", {.Style = UiButtonStyle::Decline, .Key = Localization::KeyRateDecline, .Size = {0, kTouchSize}});
+  view._declineButton =
+      &AddButton(panel, "DeclineButton",
+                 {.Style = UiButtonStyle::Decline, .Key = Localization::KeyRateDecline, .Size = {0, kTouchSize}});
 }
 
 void RateUsPopupView::AddListeners() {

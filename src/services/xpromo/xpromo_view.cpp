@@ -60,10 +60,12 @@ void XpromoView::ShowAnimation() {
   card.SetLocalScale(_initialScale);
   group.SetAlpha(0);
 
-  _tween = Sequence(*this)
-               .Insert(kShowDelay, AnchoredPositionTo(card, _initialPosition, kSlideSeconds).SetEase(Ease::OutExpo))
-               .Join(RotateBetween(card, ShowAnimationRotationOffset, _initialRotation, kSlideSeconds).SetEase(Ease::OutExpo))
-               .Join(FadeTo(group, 1, kFadeSeconds));
+  _tween =
+      Sequence(*this)
+          .Insert(kShowDelay, AnchoredPositionTo(card, _initialPosition, kSlideSeconds).SetEase(Ease::OutExpo))
+          .Join(
+              RotateBetween(card, ShowAnimationRotationOffset, _initialRotation, kSlideSeconds).SetEase(Ease::OutExpo))
+          .Join(FadeTo(group, 1, kFadeSeconds));
 }
 
 void XpromoView::OnVideoComplete() {

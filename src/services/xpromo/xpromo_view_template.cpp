@@ -14,7 +14,8 @@ constexpr Vec2 kBadgeSize(64);
 
 Object& XpromoView::AddTo(Object& parent) {
   Object& holder = AddSlot(parent, kSize);
-  UiImage& face = AddImage(holder, "rounded", kSize, [](UiImage& image, const IThemeConfig& theme) { image.SetColor(theme.Button.UpColor); });
+  UiImage& face = AddImage(holder, "rounded", kSize,
+                           [](UiImage& image, const IThemeConfig& theme) { image.SetColor(theme.Button.UpColor); });
   face.SetRaycastTarget(true);
   Object& card = face.GetObject();
   card.SetName("XpromoCard");

@@ -8,9 +8,14 @@ namespace tessaro {
 
 void GdprOptOutConfirmationScreenView::Build(Object& root) {
   auto& view = root.Add<GdprOptOutConfirmationScreenView>();
-  Object& column = BuildGdprNoticeScreen(root, {.Icon = "icon:visibility_off", .TitleKey = Localization::KeyGdprDataOptOutConfirmationTitle, .TextKey = Localization::KeyGdprDataOptOutConfirmationText});
-  view.ConfirmButton = &AddButton(column, "ConfirmButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprDataOptOutConfirmationConfirmButton});
-  view.GoBackButton = &AddButton(column, "GoBackButton", {.Key = Localization::KeyGdprDataOptOutConfirmationGoBackButton});
+  Object& column = BuildGdprNoticeScreen(root, {.Icon = "icon:visibility_off",
+                                                .TitleKey = Localization::KeyGdprDataOptOutConfirmationTitle,
+                                                .TextKey = Localization::KeyGdprDataOptOutConfirmationText});
+  view.ConfirmButton =
+      &AddButton(column, "ConfirmButton",
+                 {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprDataOptOutConfirmationConfirmButton});
+  view.GoBackButton =
+      &AddButton(column, "GoBackButton", {.Key = Localization::KeyGdprDataOptOutConfirmationGoBackButton});
 }
 
 void GdprOptOutConfirmationScreenView::AddListeners() {

@@ -15,11 +15,13 @@ constexpr float kPolicyHeight = 640;
 constexpr float kSwitchRowHeight = 140;
 
 Object& AddSwitchRow(Object& parent) {
-  Object& row = AddImage(AddSlot(parent, {0, kSwitchRowHeight}), "rounded", {0, 0}, [](UiImage& face, const IThemeConfig& theme) {
-                  face.SetColor(theme.Button.UpColor.WithA(0.5F));
-                }).GetObject();
+  Object& row =
+      AddImage(AddSlot(parent, {0, kSwitchRowHeight}), "rounded", {0, 0}, [](UiImage& face, const IThemeConfig& theme) {
+        face.SetColor(theme.Button.UpColor.WithA(0.5F));
+      }).GetObject();
   row.Rect().Stretch();
-  row.Add<LinearLayout>(Axis::Horizontal, LinearLayoutStyle{.Spacing = kGap, .Padding = Insets::Symmetric(kPageMargin, 0)});
+  row.Add<LinearLayout>(Axis::Horizontal,
+                        LinearLayoutStyle{.Spacing = kGap, .Padding = Insets::Symmetric(kPageMargin, 0)});
   UiLabel& caption = AddText(row, Localization::KeyGdprDataShareDataSwitch, UiLabelStyle::ButtonText);
   caption.SetAlignment(TextAlignment::Left);
   LayoutOf(caption.GetObject()).SetFlexibility(1);
@@ -33,14 +35,20 @@ void GdprOptOutPopup::Build(Object& root) {
   Object& panel = BuildPopupFrame(root, {.CanGoBack = true});
   AddText(panel, Localization::KeyGdprDataTitle, UiLabelStyle::GdprTitle);
 
-  view.AppPrivacyPolicy = &AddParagraph(panel, Localization::KeyGdprDataAppPrivacyPolicyLoading, UiLabelStyle::GdprCopy);
+  view.AppPrivacyPolicy =
+      &AddParagraph(panel, Localization::KeyGdprDataAppPrivacyPolicyLoading, UiLabelStyle::GdprCopy);
   LayoutOf(view.AppPrivacyPolicy->GetObject()).SetPreferredHeight(kPolicyHeight);
 
   view.ShareDataSwitchContent = &AddSwitchRow(panel);
   view.ShareDataSwitch = &AddSwitch(*view.ShareDataSwitchContent, "ShareDataSwitch");
 
-  view.DeleteButton = &AddButton(panel, "DeleteButton", {.Style = UiButtonStyle::Subtle, .Icon = "icon:mail_outline", .Key = Localization::KeyGdprDataDeleteDataButton, .Size = {0, kTouchSize}});
-  view.SaveButton = &AddButton(panel, "SaveButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprDataSaveButton});
+  view.DeleteButton = &AddButton(panel, "DeleteButton",
+                                 {.Style = UiButtonStyle::Subtle,
+                                  .Icon = "icon:mail_outline",
+                                  .Key = Localization::KeyGdprDataDeleteDataButton,
+                                  .Size = {0, kTouchSize}});
+  view.SaveButton =
+      &AddButton(panel, "SaveButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprDataSaveButton});
 }
 
 void GdprOptOutPopup::Link(Contexts& contexts, GameEntity entity) {
@@ -97,7 +105,8 @@ void GdprOptOutPopup::Save() {
 }
 
 void GdprOptOutPopup::RequestDeletion() {
-  Device::Instance().RequestAdvertisingIdentifier(*this, [this](const std::string& id, bool, const std::string&) { CreateEmail(id); });
+  Device::Instance().RequestAdvertisingIdentifier(
+      *this, [this](const std::string& id, bool, const std::string&) { CreateEmail(id); });
 }
 
 void GdprOptOutPopup::CreateEmail(const std::string& advertisingId) const {

@@ -18,8 +18,11 @@ void GdprPopup::Build(Object& root) {
   view.OnPointerClickHandler = &view.Text->GetObject().Add<tessaro::OnPointerClickHandler>();
 
   AddSlot(panel, {0, 0});
-  view.OptInButton = &AddButton(panel, "OptInButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprOptInButton});
-  view.PrivacySettingsButton = &AddButton(panel, "PrivacySettingsButton", {.Style = UiButtonStyle::Subtle, .Key = Localization::KeyGdprSettingsButton, .Size = {0, kTouchSize}});
+  view.OptInButton =
+      &AddButton(panel, "OptInButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprOptInButton});
+  view.PrivacySettingsButton =
+      &AddButton(panel, "PrivacySettingsButton",
+                 {.Style = UiButtonStyle::Subtle, .Key = Localization::KeyGdprSettingsButton, .Size = {0, kTouchSize}});
 }
 
 void GdprPopup::Link(Contexts& contexts, GameEntity entity) {

@@ -7,7 +7,10 @@ namespace tessaro {
 
 void GdprRestartGameView::Build(Object& root) {
   root.Add<GdprRestartGameView>();
-  BuildGdprNoticeScreen(root, {.Icon = "icon:refresh", .TitleKey = Localization::KeyGdprRestartTitle, .TextKey = Localization::KeyGdprRestartText, .CanGoBack = false});
+  BuildGdprNoticeScreen(root, {.Icon = "icon:refresh",
+                               .TitleKey = Localization::KeyGdprRestartTitle,
+                               .TextKey = Localization::KeyGdprRestartText,
+                               .CanGoBack = false});
 }
 
 void GdprRestartGameView::Link(Contexts& contexts, GameEntity entity) {
