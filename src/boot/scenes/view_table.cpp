@@ -1,0 +1,52 @@
+#include "boot/scenes/view_table.h"
+
+#include "app/views/engine_view.h"
+
+namespace tessaro {
+
+namespace {
+
+// TODO: remove with the last line that uses it.
+void Pending(Object& root) { root.Add<EngineView>(); }
+
+}  // namespace
+
+ViewTemplates::Table ViewTable() {
+  return {
+      // The application.
+      {"SplashScreen", Pending},
+      {"AsyncLoading", Pending},
+      {"MainMenu", Pending},
+      {"SettingsScreen", Pending},
+
+      // The board.
+      {"LevelView", Pending},
+      {"ShapeView", Pending},
+
+      // Playing a level.
+      {"GameUi", Pending},
+      {"BottomUi", Pending},
+      {"NoMoreMoves", Pending},
+      {"LevelCompletePopup", Pending},
+      {"AllLevelsCompletePopup", Pending},
+      {"LevelTierSelectorScreen", Pending},
+      {"LevelSelectorScreen", Pending},
+
+      // Progression.
+      {"ThemeSelectorScreen", Pending},
+      {"DailyLevelSelectorScreen", Pending},
+      {"DailyLevelCompletePopup", Pending},
+      {"AllDailyLevelCompletePopup", Pending},
+      {"LoginGiftPopup", Pending},
+
+      // Services.
+      {"RateUsPopup", Pending},
+      {"NoAdsPopup", Pending},
+      {"GdprPopup", Pending},
+      {"GdprOptOutPopup", Pending},
+      {"GdprOptOutConfirmationScreen", Pending},
+      {"GdprRestartGame", Pending},
+  };
+}
+
+}  // namespace tessaro

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "support/files.h"
+
+namespace tessaro {
+
+class Preferences;
+
+/// A test that plays the real game through the driver, from a fresh install unless it prepares a saved game. It fails
+/// if any frame raises an error.
+class Journey : public testing::Test {
+ protected:
+  Journey();
+  ~Journey() override { Quit(); }
+
+  /// Writes to the saved game, while the game is not running.
+  void Save(const std::function<void(Preferences&)>& write);
+  /// Saves a returning player who has completed the first `count` levels.
+  void SaveCompletedLevels(int count);
+  /// A value of the saved game as another program would read it now, integers as their digits.
+  std::optional<std::string> Stored(const std::string& key) const;
+
+  /// Starts the game with `_options`, quitting it first if it runs. No frame has run yet.
+  void Launch();
+  /// Launches, and waits until the first page or level is up.
+  void Start();
+  void Quit();
+
+  Driver& Game() { return *_game; }
+  Snapshot State() const { return _game->State(); }
+  void Wait(double seconds) { _game->Wait(seconds); }
+
+  /// These wait as a player would, and end the test if they wait in vain.
+  void WaitUntil(std::string_view what, const std::function<bool(const Snapshot&)>& holds);
+  void WaitForButton(std::string_view name);
+  void WaitForLevel(int level, bool isDaily = false);
+  void Tap(std::string_view buttonName);
+
+  bool HasButton(std::string_view name) const { return State().FindButton(name) != nullptr; }
+
+  /// Sits through the ad that is coming up, to its end, and closes it.
+  void WatchAd();
+
+  TemporaryFolder _data;
+  DriverOptions _options;
+
+ private:
+  std::optional<Driver> _game;
+};
+
+}  // namespace tessaro
