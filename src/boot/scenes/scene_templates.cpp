@@ -6,6 +6,14 @@
 #include "boot/controllers/game_controller_behaviour.h"
 #include "boot/scenes/app_scene_root.h"
 #include "boot/scenes/game_scene_root.h"
+#include "boot/debug/cheats_controller.h"
+#include "boot/debug/debug_panel.h"
+#include "engine/device/device.h"
+#include "puzzle/board/level_complete_particles.h"
+#include "puzzle/board/level_complete_view.h"
+#include "puzzle/board/unfold_selected_shape_controller.h"
+#include "puzzle/flow/level_transition_view.h"
+#include "puzzle/tutorial/tutorial_view.h"
 #include "ui/templates/canvas_frame.h"
 
 namespace tessaro {
@@ -29,6 +37,12 @@ void BuildAppScene(Object& scene, const GameAssets& config, ITimeProvider& timeP
   Object& canvas = scene.AddChild("AppCanvas");
   canvas.SetActive(false);
   controller.AppCanvas = &BuildCanvasFrame(canvas, kAppCanvasOrder, config.Game.ReferenceResolution);
+
+  if (Device::Instance().IsDevelopmentBuild()) {
+    // Opened later than the application's canvas, it lies over that and under the ads.
+    scene.AddChild("DebugPanel").Add<DebugPanel>(kAppCanvasOrder, config.Game.ReferenceResolution);
+    scene.AddChild("Cheats").Add<CheatsController>();
+  }
 }
 
 void BuildGameScene(Object& scene, const GameAssets& config) {
@@ -36,8 +50,14 @@ void BuildGameScene(Object& scene, const GameAssets& config) {
   Object& root = scene.AddChild("GameSceneRoot");
   root.Add<GameSceneRoot>().StartsHidden = true;
 
-  controller.GameCanvas =
-      &BuildCanvasFrame(root.AddChild("GameCanvas"), kGameCanvasOrder, config.Game.ReferenceResolution);
+  root.Instantiate("Table", UnfoldSelectedShapeController::Build);
+  root.Instantiate("Wave", LevelCompleteView::Build);
+  root.Instantiate("Confetti", LevelCompleteParticles::Build);
+  root.Instantiate("Tutorial", TutorialView::Build);
+
+  EngineView& canvas = BuildCanvasFrame(root.AddChild("GameCanvas"), kGameCanvasOrder, config.Game.ReferenceResolution);
+  canvas.GetObject().Instantiate("LevelTransition", LevelTransitionView::Build);
+  controller.GameCanvas = &canvas;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "boot/scenes/view_table.h"
 
-#include "app/views/engine_view.h"
+#include "puzzle/board/level_view.h"
+#include "puzzle/board/shape_view.h"
 
 namespace tessaro {
 
@@ -20,8 +21,8 @@ ViewTemplates::Table ViewTable() {
       {"SettingsScreen", Pending},
 
       // The board.
-      {"LevelView", Pending},
-      {"ShapeView", Pending},
+      {"LevelView", LevelView::Build},
+      {"ShapeView", ShapeView::Build},
 
       // Playing a level.
       {"GameUi", Pending},

@@ -1,8 +1,11 @@
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "boot/debug/debug_options.h"
 #include "boot/launch/game_run.h"
+#include "puzzle/board/board_space.h"
 #include "engine/scene/camera.h"
 
 namespace tessaro {
@@ -15,7 +18,6 @@ constexpr int kDragFrames = 4;
 // Long enough for the game to judge a move: folded, then complete, then failed.
 constexpr int kFramesAfterGesture = 3;
 constexpr float kSwipeShareOfHeight = 0.08F;
-constexpr float kTileDepth = 0.5F;
 
 }  // namespace
 
@@ -83,6 +85,15 @@ void Driver::PressKey(Key key) {
   RunFrames(kFramesAfterGesture);
 }
 
+void Driver::PressOption(std::string_view name) {
+  if (!Device::Instance().IsDevelopmentBuild()) throw CommandError("The debug options need --development");
+  const auto option = std::ranges::find(DebugOptions(), name, &DebugOption::Name);
+  if (option == DebugOptions().end()) throw CommandError(fmt::format("There is no option {}", name));
+  RunFrames(1);  // Nothing can be pressed before the first frame.
+  Console::Guard([&] { option->Press(); });
+  RunFrames(kFramesAfterGesture);
+}
+
 void Driver::MovePointer(InputEvent::Type kind, Vec2 point) { Queue({kind, FlipY(point)}); }
 
 void Driver::Queue(const InputEvent& event) {
@@ -110,7 +121,7 @@ Snapshot Driver::State() const {
   return snapshot;
 }
 
-Vec2 Driver::CellOnScreen(Cell cell) const { return FlipY(Camera::Main()->WorldToScreen({cell.x, cell.y, kTileDepth})); }
+Vec2 Driver::CellOnScreen(Cell cell) const { return FlipY(Camera::Main()->WorldToScreen(OnBoard(cell))); }
 
 int Driver::ErrorCount() const { return Console::Instance().ErrorCount(); }
 

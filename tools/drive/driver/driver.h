@@ -46,6 +46,7 @@ class Driver {
   void Drag(Vec2 from, Vec2 to);
   void Swipe(Cell cell, FoldDirection direction);
   void PressKey(Key key);
+  void PressOption(std::string_view name);
   /// For gestures of one's own. Runs no frame.
   void MovePointer(InputEvent::Type kind, Vec2 point);
 

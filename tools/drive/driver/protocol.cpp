@@ -71,6 +71,7 @@ constexpr Command kCommands[] = {
      [](Driver& driver, const Words& words) {
        driver.MoveClock(ToNumber(words[1], -kLongestClockJump, kLongestClockJump));
      }},
+    {"option", 1, [](Driver& driver, const Words& words) { driver.PressOption(words[1]); }},
     {"shot", 1, [](Driver& driver, const Words& words) { driver.SaveShot(words[1]); }},
 };
 

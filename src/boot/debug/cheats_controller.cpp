@@ -1,0 +1,29 @@
+#include "boot/debug/cheats_controller.h"
+
+#include "engine/input/input.h"
+#include "entity_model/contexts.h"
+#include "puzzle/levels/level_service.h"
+
+namespace tessaro {
+
+void CheatsController::OnUpdate() {
+  Contexts& contexts = Contexts::sharedInstance();
+  const GameEntity current = contexts.game().currentLevelEntity();
+  if (!current) return;
+  const int level = current.currentLevel().Value;
+  const int count = current.isDailyLevel() ? LevelService::DailyLevelCount() : LevelService::LevelCount();
+  const auto start = [&](int other) {
+    const InputEntity request = contexts.input().CreateEntity();
+    request.AddStartLevel(other);
+    request.isDailyLevel(current.isDailyLevel());
+  };
+
+  Input& input = Input::Instance();
+  if ((input.WheelNotches() > 0 || input.TakeKeyPress(Key::Right)) && level + 1 < count) {
+    start(level + 1);
+  } else if ((input.WheelNotches() < 0 || input.TakeKeyPress(Key::Left)) && level >= 1) {
+    start(level - 1);
+  }
+}
+
+}  // namespace tessaro
