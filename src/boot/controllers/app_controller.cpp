@@ -3,6 +3,7 @@
 #include "app/config/game_assets.h"
 #include "boot/controllers/game_services.h"
 #include "sdk/sdks.h"
+#include "services/ads/max_ad_provider.h"
 #include "services/tracking/create_trackers.h"
 
 namespace tessaro {
@@ -16,7 +17,7 @@ AppController::AppController(Contexts& contexts, const GameAssets& config, const
 
   Sdks& sdks = Sdks::Instance();
   _tracking.emplace(contexts, CreateTrackers(sdks, config.Service));
-  _ads.emplace(contexts, _adProvider.emplace(contexts, sdks.AdMediation()));
+  _ads.emplace(contexts, std::make_unique<MaxAdProvider>(contexts, sdks.AdMediation()));
   GameServices::Initialize();
   _appSystems.emplace(contexts);
 }

@@ -6,7 +6,6 @@
 #include "app/time/time_service.h"
 #include "boot/pipelines/app_systems.h"
 #include "services/ads/ad_service.h"
-#include "services/ads/max_ad_provider.h"
 #include "services/consent/locale_service.h"
 #include "services/haptics/taptic_feedback_service.h"
 #include "services/tracking/tracking_service.h"
@@ -47,7 +46,6 @@ class AppController {
   TapticFeedbackService _taptics;
   // These need the configuration in the contexts.
   std::optional<TrackingService> _tracking;
-  std::optional<MaxAdProvider> _adProvider;
   std::optional<AdService> _ads;
   std::optional<AppSystems> _appSystems;
 };

@@ -14,7 +14,9 @@ class InitializeGameControllerSystem : public ReactiveSystem<AppEntity> {
 
  private:
   bool Filter(AppEntity entity) const override { return entity.isAppInitialized(); }
-  void Execute(const std::vector<AppEntity>& /*entities*/) override { GameControllerBehaviour::Instance().Initialize(); }
+  void Execute(const std::vector<AppEntity>& /*entities*/) override {
+    GameControllerBehaviour::Instance().Initialize();
+  }
 };
 
 }  // namespace tessaro

@@ -13,7 +13,10 @@ GameRun::GameRun(const GameContent& content, const LaunchOptions& options, const
       _systemErrors([](std::string_view message) { Console::Instance().ReportError(message); }),
       _engine({options.DataFolder, host.ScreenSize, host.Audio}, std::make_unique<DesktopDevice>(options.Device),
               CreateScenes(content.Config, host.Time, host.Seed)),
-      _sdks({.DataFolder = options.DataFolder, .Ads = options.Ads, .Callbacks = host.Callbacks}) {
+      _sdks({.DataFolder = options.DataFolder,
+             .AssetsFolder = options.AssetsFolder,
+             .Ads = options.Ads,
+             .Callbacks = host.Callbacks}) {
   Scenes::Instance().Load(kAppSceneIndex);
   if (Console::Instance().ErrorCount() > 0) throw StartupError(Console::Instance().LastError());
 }

@@ -1,7 +1,19 @@
 #include "boot/pipelines/game_systems.h"
 
 #include "entity_events/features.h"
-@INCLUDES@
+#include "progression/daily/daily_levels_feature.h"
+#include "progression/levels/completed_levels_system.h"
+#include "progression/login_gift/login_gifts_feature.h"
+#include "progression/money/money_feature.h"
+#include "progression/session/game_session_feature.h"
+#include "progression/themes/theme_feature.h"
+#include "puzzle/flow/level_complete_system.h"
+#include "puzzle/flow/level_failed_system.h"
+#include "puzzle/flow/start_level_system.h"
+#include "puzzle/moves/level_steps_system.h"
+#include "puzzle/moves/shape_feature.h"
+#include "puzzle/moves/undo_move_system.h"
+#include "puzzle/tutorial/set_tutorial_on_start_level_system.h"
 
 namespace tessaro {
 

@@ -2,6 +2,7 @@
 
 #include "puzzle/board/level_view.h"
 #include "puzzle/board/shape_view.h"
+#include "ui/loading/async_loading_view.h"
 
 namespace tessaro {
 
@@ -16,7 +17,7 @@ ViewTemplates::Table ViewTable() {
   return {
       // The application.
       {"SplashScreen", Pending},
-      {"AsyncLoading", Pending},
+      {"AsyncLoading", AsyncLoadingView::Build},
       {"MainMenu", Pending},
       {"SettingsScreen", Pending},
 

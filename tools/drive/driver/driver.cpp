@@ -5,8 +5,8 @@
 
 #include "boot/debug/debug_options.h"
 #include "boot/launch/game_run.h"
-#include "puzzle/board/board_space.h"
 #include "engine/scene/camera.h"
+#include "puzzle/board/board_space.h"
 
 namespace tessaro {
 
@@ -107,7 +107,9 @@ void Driver::Resume() {
   RunFrames(1);
 }
 
-void Driver::MoveClock(double seconds) { _clock.Move(std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds))); }
+void Driver::MoveClock(double seconds) {
+  _clock.Move(std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds)));
+}
 
 void Driver::SaveShot(const std::filesystem::path& file) {
   Canvases::Instance().LayOut();

@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/tween/tweener.h"
 #include "entity_model/contexts.h"
+#include "sdk/sdks.h"
 
 namespace tessaro {
 
@@ -82,6 +83,9 @@ Snapshot TakeSnapshot() {
   if (contexts.config().hasThemeConfig()) snapshot.Theme = contexts.config().theme().Id;
   snapshot.Screens = ReadStack(contexts.app(), ModalCategory::Screen);
   snapshot.Popups = ReadStack(contexts.app(), ModalCategory::Popup);
+  if (const std::optional<AdFormat> ad = Sdks::Instance().AdMediation().FormatOnScreen()) {
+    snapshot.Ad = *ad == AdFormat::Interstitial ? "interstitial" : "rewarded";
+  }
   for (const Canvas* canvas : Canvases::Instance().BottomToTop()) {
     ReadButtons(*canvas, snapshot.Buttons);
     ReadTexts(*canvas, snapshot.Texts);
