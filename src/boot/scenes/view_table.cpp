@@ -2,6 +2,9 @@
 
 #include "puzzle/board/level_view.h"
 #include "puzzle/board/shape_view.h"
+#include "screens/main_menu/main_menu_view.h"
+#include "screens/settings/settings_screen_view.h"
+#include "screens/splash/splash_screen_view.h"
 #include "ui/loading/async_loading_view.h"
 
 namespace tessaro {
@@ -16,10 +19,10 @@ void Pending(Object& root) { root.Add<EngineView>(); }
 ViewTemplates::Table ViewTable() {
   return {
       // The application.
-      {"SplashScreen", Pending},
+      {"SplashScreen", SplashScreenView::Build},
       {"AsyncLoading", AsyncLoadingView::Build},
-      {"MainMenu", Pending},
-      {"SettingsScreen", Pending},
+      {"MainMenu", MainMenuView::Build},
+      {"SettingsScreen", SettingsScreenView::Build},
 
       // The board.
       {"LevelView", LevelView::Build},
