@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "app/util/array_extensions.h"
-#include "engine/canvas/clip_area.h"
 #include "ui/templates/builders.h"
 
 namespace tessaro {
 namespace {
 
-constexpr Vec2 kTileSize(92);
+constexpr Vec2 kTileSize(84);
 
 struct ScatteredShape {
   Vec2 Position;
@@ -46,18 +45,13 @@ void AddShape(Object& parent, const ScatteredShape& shape) {
 }  // namespace
 
 void AddScatteredShapes(Object& parent) {
-  // They reach past the sides of a narrow screen, and must not show on the page that slides in beside this one.
-  Object& table = parent.AddChild("ScatteredShapes");
-  table.Rect().Stretch();
-  table.Add<ClipArea>();
-
   const ScatteredShape shapes[] = {
-      {{-410, 440}, 14, 2, {{0, 0}, {-1, 0}}, {{0, -1}, {-1, -1}}},
-      {{410, 360}, -16, 3, {{0, 0}, {1, 0}, {1, 1}}, {{0, -1}, {1, -1}, {1, -2}}},
-      {{-450, -130}, -12, 0, {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}},
-      {{450, -140}, 18, 4, {{0, 0}}, {{-1, 0}}},
+      {{-350, 460}, 14, 2, {{0, 0}, {-1, 0}}, {{0, -1}, {-1, -1}}},
+      {{410, 420}, -16, 3, {{0, 0}}, {{0, -1}}},
+      {{-410, -90}, -12, 0, {{0, 0}}, {{1, 0}}},
+      {{440, -70}, 12, 4, {{0, 0}, {0, 1}}, {{-1, 0}, {-1, 1}}},
   };
-  for (const ScatteredShape& shape : shapes) AddShape(table, shape);
+  for (const ScatteredShape& shape : shapes) AddShape(parent, shape);
 }
 
 }  // namespace tessaro
