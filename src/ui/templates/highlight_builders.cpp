@@ -8,6 +8,7 @@ namespace tessaro {
 namespace {
 
 constexpr Vec2 kGlintSize(160, 400);
+constexpr float kGlintAlpha = 0.35F;
 /// The cut is square, so it stays clear of a button's round corners.
 constexpr Insets kGlintMargins = Insets::Symmetric(16, 8);
 
@@ -20,9 +21,10 @@ HighlightGlint& AddGlint(Object& button) {
   Object& window = button.AddChild("Glint");
   Overlay(window).Stretch(kGlintMargins);
   window.Add<ClipArea>();
-  Object& stripe = AddImage(window, "glint", kGlintSize).GetObject();
-  stripe.SetActive(false);
-  return window.Add<HighlightGlint>(stripe);
+  UiImage& stripe = AddImage(window, "glint", kGlintSize);
+  stripe.SetAlpha(kGlintAlpha);
+  stripe.GetObject().SetActive(false);
+  return window.Add<HighlightGlint>(stripe.GetObject());
 }
 
 Object& AddBubble(Object& owner) {
