@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/tween.h"
 #include "entity_events/listeners.h"
 #include "ui/templates/control_builders.h"
 
@@ -20,17 +21,16 @@ class AdButton : public Behaviour,
   UiButton& Button() const { return _button; }
 
   /// These two stand for the button's widget flag, and hide those of `Behaviour`.
-  bool IsEnabled() const { return _button.Element().IsEnabled(); }
-  void SetEnabled(bool isEnabled) { _button.Element().SetEnabled(isEnabled); }
+  bool IsEnabled() const { return _isWidgetEnabled; }
+  void SetEnabled(bool isEnabled);
 
   bool IsInteractable() const { return _button.IsInteractable; }
-  void SetInteractable(bool isInteractable) { _button.IsInteractable = isInteractable; }
+  void SetInteractable(bool isInteractable);
 
-  void AddClickListener(const Mortal& owner, std::function<void()> onClick) {
-    _onClick.Connect(owner, std::move(onClick));
-  }
-  void RemoveClickListener(const Mortal& owner) { _onClick.Disconnect(owner); }
-  void RemoveAllClickListeners() { _onClick.DisconnectAll(); }
+  /// The button responds only while it has listeners, so that no video is watched for nothing.
+  void AddClickListener(const Mortal& owner, std::function<void()> onClick);
+  void RemoveClickListener(const Mortal& owner);
+  void RemoveAllClickListeners();
   void InvokeClicked() const { _onClick.Emit(); }
 
   void OnAnyRewardedVideoAvailable(AppEntity) override { SetInteractable(true); }
@@ -42,12 +42,16 @@ class AdButton : public Behaviour,
 
  private:
   void OnClick();
+  void UpdateWiring();
+  void UpdateLook();
 
   AdType _adType;
   std::string _adTrigger;
   UiButton& _button;
   ListenerEntity<AppEntity> _appListener;
   Signal<> _onClick;
+  bool _isWidgetEnabled = true;
+  Tween _lookChange;
 };
 
 /// A button that plays a rewarded video, with the sign for that before its caption. Without `key` the caption is for

@@ -1,5 +1,7 @@
 #include "app/config/game_config.h"
 #include "journeys/journey.h"
+#include "app/views/view.h"
+#include "services/ads/ad_button.h"
 #include "services/ads/ad_service.h"
 #include "support/journal.h"
 
@@ -100,6 +102,33 @@ TEST_F(Ads, AVideoCoversTheGameAndEarnsNothingWhenClosedEarly) {
   EXPECT_TRUE(HasButton("PlayButton"));
   EXPECT_THAT(ReadEvents(_data.Path()), testing::AllOf(Contains("tenjin rewardedclick"), Not(Contains(HasSubstr("ad-watched")))));
   EXPECT_TRUE(InterstitialComes());
+}
+
+TEST_F(Ads, AnAdButtonPaysOnlyForAWholeVideoAndRestsWhileThereIsNone) {
+  StartWith(AdsMode::Ok);
+  Contexts& contexts = Contexts::sharedInstance();
+  AdButton* button = nullptr;
+  contexts.game().appCanvasEntity().view().Value->GetObject().Instantiate("Page", [&](Object& page) { button = &AddAdButton(page, "TestButton", "Test", {}, {400, 150}); });
+  Wait(0.1);
+  EXPECT_FALSE(HasButton("TestButton")) << "Nobody would pay";
+
+  int payments = 0;
+  button->AddClickListener(*this, [&] { ++payments; });
+  Tap("TestButton");
+  Tap("AdCloseButton");
+  Tap("TestButton");
+  EXPECT_EQ(payments, 0);
+  button->RemoveAllClickListeners();  // As its page does when another covers it.
+  WatchAd();
+  EXPECT_EQ(payments, 1);
+
+  button->AddClickListener(*this, [] {});
+  WaitForButton("TestButton");
+  contexts.app().isRewardedVideoAvailable(false);
+  Wait(1);
+  EXPECT_FALSE(HasButton("TestButton"));
+  contexts.app().isRewardedVideoAvailable(true);
+  WaitForButton("TestButton");
 }
 
 TEST_F(Ads, WhenNoneLoadsThePlayerIsToldAndLoadingIsTriedEveryTwoSeconds) {

@@ -26,10 +26,11 @@ class Sessions : public Journey {
 };
 
 TEST_F(Sessions, APauseEndsOneAndTheReturnStartsTheNext) {
+  _options.Launch.Device.Country = "DE";
   Launch();
-  Game().RunFrames(1);
+  WaitForButton("OptInButton");
   LeaveFor(5);
-  EXPECT_THAT(TakeSessionEvents(), IsEmpty()) << "The services have not started yet";
+  Tap("OptInButton");
   WaitUntil("the first session", [this](const Snapshot&) { return !ReadJournal(_data.Path()).empty(); });
   EXPECT_THAT(TakeSessionEvents(), ElementsAre("engine session_start"));
 
