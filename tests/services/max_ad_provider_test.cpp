@@ -52,7 +52,9 @@ TEST_F(MaxAdProviderTest, ARewardedRequestEndsOnceWhateverFollows) {
   _provider.OnAnyAppInitialized({});
   std::vector<std::string> endings;
   const auto request = [&] {
-    _provider.ShowRewardedVideo("Hint", [&](bool isEarned) { endings.emplace_back(isEarned ? "earned" : "forfeited"); }, [&] { endings.emplace_back("failed"); });
+    _provider.ShowRewardedVideo(
+        "Hint", [&](bool isEarned) { endings.emplace_back(isEarned ? "earned" : "forfeited"); },
+        [&] { endings.emplace_back("failed"); });
   };
 
   request();

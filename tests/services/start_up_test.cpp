@@ -18,7 +18,9 @@ using testing::Not;
 
 /// The analytics client of a device that lacks what it needs.
 struct UnavailableAnalytics : IFirebaseClient {
-  void CheckDependencies(std::function<void(const DependencyStatus&)> onChecked) override { onChecked({.Name = "Outdated"}); }
+  void CheckDependencies(std::function<void(const DependencyStatus&)> onChecked) override {
+    onChecked({.Name = "Outdated"});
+  }
   void SetCollectionEnabled(bool) override {}
   void LogEvent(std::string_view, const EventParameters&) override {}
 };

@@ -5,12 +5,12 @@
 #include "screens/main_menu/main_menu_view.h"
 #include "screens/settings/settings_screen_view.h"
 #include "screens/splash/splash_screen_view.h"
-#include "services/rating/rate_us_popup_view.h"
 #include "services/ads/no_ads_available_popup_view.h"
-#include "services/consent/pages/gdpr_popup.h"
-#include "services/consent/pages/gdpr_opt_out_popup.h"
 #include "services/consent/pages/gdpr_opt_out_confirmation_screen_view.h"
+#include "services/consent/pages/gdpr_opt_out_popup.h"
+#include "services/consent/pages/gdpr_popup.h"
 #include "services/consent/pages/gdpr_restart_game_view.h"
+#include "services/rating/rate_us_popup_view.h"
 #include "ui/loading/async_loading_view.h"
 
 namespace tessaro {

@@ -8,7 +8,8 @@ namespace tessaro {
 /// The no-ads notice for a template that stays out of the modal stack. The game's own uses `NoAdsAvailablePopupView`.
 class NoAdsAvailablePopUpView : public PopupView {
  public:
-  NoAdsAvailablePopUpView(CanvasGroup& group, Object& panel, UiButton& continueButton) : _continueButton(continueButton) {
+  NoAdsAvailablePopUpView(CanvasGroup& group, Object& panel, UiButton& continueButton)
+      : _continueButton(continueButton) {
     _canvasGroup = &group;
     _popUpTransform = &panel;
   }

@@ -1,6 +1,6 @@
 #include "app/config/game_config.h"
-#include "journeys/journey.h"
 #include "app/views/view.h"
+#include "journeys/journey.h"
 #include "services/ads/ad_button.h"
 #include "services/ads/ad_service.h"
 #include "support/journal.h"
@@ -40,12 +40,15 @@ class Ads : public Journey, public Mortal {
   }
 
   void RequestVideo() {
-    AdService::Instance().ShowRewardedVideo(*this, "Test", [this](bool isEarned) { _endings.emplace_back(isEarned ? "earned" : "forfeited"); }, [this] { _endings.emplace_back("failed"); });
+    AdService::Instance().ShowRewardedVideo(
+        *this, "Test", [this](bool isEarned) { _endings.emplace_back(isEarned ? "earned" : "forfeited"); },
+        [this] { _endings.emplace_back("failed"); });
   }
 
   void WatchVideo() {
     RequestVideo();
     WatchAd();
+    Wait(0.2);  // For the next one to load.
   }
 
   std::vector<std::string> _endings;
@@ -80,7 +83,8 @@ TEST_F(Ads, AnEarnedVideoBuysHalfAWindowButNeverShortensOne) {
   EXPECT_TRUE(InterstitialComes());
 
   EXPECT_THAT(_endings, ElementsAre("earned", "earned"));
-  EXPECT_THAT(ReadEvents(_data.Path()), Contains(R"(adjust ad-watched-token {"ad_type":"rewarded","ad_location":"Test"})").Times(2));
+  EXPECT_THAT(ReadEvents(_data.Path()),
+              Contains(R"(adjust ad-watched-token {"ad_type":"rewarded","ad_location":"Test"})").Times(2));
 }
 
 TEST_F(Ads, AVideoCoversTheGameAndEarnsNothingWhenClosedEarly) {
@@ -100,7 +104,8 @@ TEST_F(Ads, AVideoCoversTheGameAndEarnsNothingWhenClosedEarly) {
   EXPECT_THAT(_endings, ElementsAre("forfeited"));
   EXPECT_THAT(State().Popups, IsEmpty());
   EXPECT_TRUE(HasButton("PlayButton"));
-  EXPECT_THAT(ReadEvents(_data.Path()), testing::AllOf(Contains("tenjin rewardedclick"), Not(Contains(HasSubstr("ad-watched")))));
+  EXPECT_THAT(ReadEvents(_data.Path()),
+              testing::AllOf(Contains("tenjin rewardedclick"), Not(Contains(HasSubstr("ad-watched")))));
   EXPECT_TRUE(InterstitialComes());
 }
 
@@ -108,7 +113,9 @@ TEST_F(Ads, AnAdButtonPaysOnlyForAWholeVideoAndRestsWhileThereIsNone) {
   StartWith(AdsMode::Ok);
   Contexts& contexts = Contexts::sharedInstance();
   AdButton* button = nullptr;
-  contexts.game().appCanvasEntity().view().Value->GetObject().Instantiate("Page", [&](Object& page) { button = &AddAdButton(page, "TestButton", "Test", {}, {400, 150}); });
+  contexts.game().appCanvasEntity().view().Value->GetObject().Instantiate("Page", [&](Object& page) {
+    button = &AddAdButton(page, "TestButton", "Test", {}, {400, 150});
+  });
   Wait(0.1);
   EXPECT_FALSE(HasButton("TestButton")) << "Nobody would pay";
 
@@ -134,7 +141,8 @@ TEST_F(Ads, AnAdButtonPaysOnlyForAWholeVideoAndRestsWhileThereIsNone) {
 TEST_F(Ads, WhenNoneLoadsThePlayerIsToldAndLoadingIsTriedEveryTwoSeconds) {
   StartWith(AdsMode::None);
   Wait(4.2);
-  EXPECT_THAT(ReadEvents(_data.Path()), Contains(R"(firebase rewarded_video_fail {"content":"","error":"204"})").Times(2));
+  EXPECT_THAT(ReadEvents(_data.Path()),
+              Contains(R"(firebase rewarded_video_fail {"content":"","error":"204"})").Times(2));
 
   Game().MoveClock(Config().AdFreeSeconds);
   EXPECT_FALSE(InterstitialComes());
@@ -158,7 +166,8 @@ TEST_F(Ads, AnAdThatFailsToDisplayLetsTheGameGoOnAndStaysDue) {
     Wait(2.5);
   }
   EXPECT_TRUE(HasButton("PlayButton"));
-  EXPECT_THAT(ReadEvents(_data.Path()), Contains(R"(firebase interstitial_fail {"content":"Test","error":"500"})").Times(2));
+  EXPECT_THAT(ReadEvents(_data.Path()),
+              Contains(R"(firebase interstitial_fail {"content":"Test","error":"500"})").Times(2));
   EXPECT_EQ(Stored("Tessaro.Ads.InterstitialsSeen"), "0");
 }
 

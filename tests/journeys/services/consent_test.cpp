@@ -30,7 +30,7 @@ class Consent : public Journey {
 
   void OpenPrivacyFromSettings() {
     Tap("SettingsButton");
-    Tap("GdprOptOutButton");
+    Tap("GdprButton");
   }
 
   /// A point on the link in the consent text.
@@ -75,8 +75,16 @@ TEST_F(Consent, TheCountryAndTheStoredAnswerDecideWhoIsAsked) {
     int Forced;
     const char* Outcome;
   };
-  for (const Case& given : {Case{"US", {}, 0, "1"}, {"GR", {}, 0, "0"}, {"gr", {}, 0, "1"}, {"US", {}, 1, "0"}, {"US", {}, 2, "1"},
-                            {"US", 0, 0, "1"}, {"US", 3, 0, "3"}, {"DE", 1, 0, "1"}, {"DE", 4, 0, "0"}, {"DE", -1, 0, "0"}}) {
+  for (const Case& given : {Case{"US", {}, 0, "1"},
+                            {"GR", {}, 0, "0"},
+                            {"gr", {}, 0, "1"},
+                            {"US", {}, 1, "0"},
+                            {"US", {}, 2, "1"},
+                            {"US", 0, 0, "1"},
+                            {"US", 3, 0, "3"},
+                            {"DE", 1, 0, "1"},
+                            {"DE", 4, 0, "0"},
+                            {"DE", -1, 0, "0"}}) {
     SCOPED_TRACE(fmt::format("{}, saved {}, forced {}", given.Country, given.Saved.value_or(-99), given.Forced));
     Quit();
     Save([&](Preferences& preferences) {

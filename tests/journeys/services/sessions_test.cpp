@@ -38,7 +38,8 @@ TEST_F(Sessions, APauseEndsOneAndTheReturnStartsTheNext) {
   LeaveFor(1000);
   Game().MoveClock(7);
   Quit();
-  EXPECT_THAT(TakeSessionEvents(), ElementsAre(R"(engine session_end {"duration":59})", "engine session_start", R"(engine session_end {"duration":7})"));
+  EXPECT_THAT(TakeSessionEvents(), ElementsAre(R"(engine session_end {"duration":59})", "engine session_start",
+                                               R"(engine session_end {"duration":7})"));
 }
 
 TEST_F(Sessions, APauseDuringAnAdIsNone) {

@@ -6,6 +6,15 @@
 #include "ui/templates/builders.h"
 
 namespace tessaro {
+namespace {
+
+/// Reports the taps on a text of which only the links respond, so that as a whole it is no button.
+class LinkArea : public OnPointerClickHandler {
+ public:
+  bool RespondsToInteraction() const override { return false; }
+};
+
+}  // namespace
 
 void GdprPopup::Build(Object& root) {
   auto& view = root.Add<GdprPopup>();
@@ -13,11 +22,12 @@ void GdprPopup::Build(Object& root) {
   AddImage(panel, "illustrations/consent", kIllustrationSize);
   AddText(panel, Localization::KeyGdprTitle, UiLabelStyle::GdprTitle);
 
-  view.Text = &AddParagraph(panel, {}, UiLabelStyle::GdprCopy);
-  view.Text->SetRaycastTarget(true);
-  view.OnPointerClickHandler = &view.Text->GetObject().Add<tessaro::OnPointerClickHandler>();
+  // The padding lets a touch just below the last line reach a link in it.
+  Object& textArea = AddColumn(panel, {.Padding = {.Bottom = kGap}});
+  MakeHitArea(textArea);
+  view.Text = &AddParagraph(textArea, {}, UiLabelStyle::GdprCopy);
+  view.OnPointerClickHandler = &textArea.Add<LinkArea>();
 
-  AddSlot(panel, {0, 0});
   view.OptInButton =
       &AddButton(panel, "OptInButton", {.Style = UiButtonStyle::Accent, .Key = Localization::KeyGdprOptInButton});
   view.PrivacySettingsButton =
