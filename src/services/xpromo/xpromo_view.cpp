@@ -50,6 +50,7 @@ void XpromoView::OnPointerClick(const PointerEvent&) { Open(*_xpromoEntries[_cur
 void XpromoView::ShowXpromoEntry(const XpromoEntry& entry) {
   Title->SetText(entry.Name);
   VideoPlayer->Play(entry.VideoClip);
+  _missingClipIcon->SetActive(!VideoPlayer->IsPlaying());
 }
 
 void XpromoView::ShowAnimation() {

@@ -38,6 +38,8 @@ class XpromoView : public Behaviour, public IPointerHandler {
   void ShowAnimation();
   void OnVideoComplete();
 
+  /// Stands in for a clip that cannot be played.
+  Object* _missingClipIcon = nullptr;
   Vec2 _initialPosition{0};
   Vec3 _initialRotation{0};
   Vec3 _initialScale{1};

@@ -24,7 +24,7 @@ Object& XpromoView::AddTo(Object& parent) {
 
   Object& picture = card.AddChild("Picture");
   picture.Rect().Pin({0.5F, 1}, kVideoSize, {0, -kRim});
-  AddIcon(picture, "icon:videogame_asset", kVideoSize / 2.0F);  // Seen only when a clip cannot be played.
+  view._missingClipIcon = &AddIcon(picture, "icon:videogame_asset", kVideoSize / 2.0F).GetObject();
   view.VideoPlayer = &picture.AddChild("Video").Add<tessaro::VideoPlayer>();
   view.VideoPlayer->GetObject().Rect().Stretch();
   view.VideoPlayer->SetCornerRadius(kVideoCornerRadius);
