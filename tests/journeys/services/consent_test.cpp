@@ -33,18 +33,23 @@ class Consent : public Journey {
     Tap("GdprButton");
   }
 
-  /// A point on the link in the consent text.
+  /// The middle of the link in the consent text.
   Vec2 FindLink() const {
     const Label* text = nullptr;
     Stage::Instance().Root().ForEachActive([&](const Object& object) {
       if (const auto* popup = object.Get<GdprPopup>()) text = popup->Text;
     });
-    for (Vec2 point(0, 0); point.y < 960; point.y += 4) {
+    Vec2 sum(0);
+    float count = 0;
+    for (Vec2 point(0); point.y < 960; point.y += 4) {
       for (point.x = 0; point.x < 540; point.x += 20) {
-        if (text->LinkAt(point) && text->LinkAt(point + Vec2(-20, 8))) return FlipY(point + Vec2(-10, 4));
+        if (text->LinkAt(point) == nullptr) continue;
+        sum += point;
+        ++count;
       }
     }
-    throw CommandError("The consent text has no link");
+    if (count == 0) throw CommandError("The consent text has no link");
+    return FlipY(sum / count);
   }
 };
 
@@ -118,9 +123,8 @@ TEST_F(Consent, OptingOutThroughTheLinkBeforeAnsweringNeedsNoRestart) {
 
 TEST_F(Consent, TheLinkGoesDeadWithTheAnswer) {
   LaunchInGermany();
-  const Vec2 link = FindLink();
   Tap("OptInButton");
-  Game().Tap(link);
+  Game().Tap(FindLink());
   EXPECT_THAT(State().Popups, testing::Not(Contains("GdprOptOutPopup")));
   WaitForTheGame();
 }
@@ -129,7 +133,8 @@ TEST_F(Consent, KeepingSharingAfterAllChangesNothing) {
   LaunchInGermany();
   Tap("PrivacySettingsButton");
   Tap("ShareDataSwitch");
-  const Vec2 save = State().FindButton("SaveButton")->Center;
+  // Twice, at the end that the screen sliding in covers last.
+  const Vec2 save = State().FindButton("SaveButton")->Center - Vec2Int(180, 0);
   Game().Tap(save);
   Game().Tap(save);
   EXPECT_THAT(State().Screens, ElementsAre("GdprOptOutConfirmationScreen"));
