@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/design/plan.h"
+
 namespace tessaro {
 
 /// The command line of the level tool.
@@ -12,7 +14,7 @@ struct LevelToolOptions {
   std::filesystem::path Assets = "assets";
   /// The folder with pictures/, regular.txt and daily.txt.
   std::filesystem::path Sources = "tools/levels";
-  std::uint64_t Seed = 1;
+  std::uint64_t Seed = kShippedSeed;
   int Threads = 3;
   std::vector<std::string> PlanLines;
   std::filesystem::path Sheet;

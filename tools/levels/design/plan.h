@@ -11,6 +11,9 @@
 
 namespace tessaro {
 
+/// The seed of the committed images.
+inline constexpr std::uint64_t kShippedSeed = 1;
+
 /// One line of a plan: the name of a picture, then its wanted luck and most shapes unless it was made by hand.
 struct PlannedLevel {
   std::string Name;
