@@ -11,10 +11,11 @@ namespace {
 
 /// By a shape's number of folds. Watching one double again and again is the pleasure of the game.
 constexpr std::array kFoldsAppeal = {0.0, -1.0, 0.5, 1.1, 1.2, 1.0, 0.6};
-constexpr double kDominoAppeal = -2.0;
+constexpr double kDominoAppeal = -2.5;
 constexpr double kStripAppeal = -0.6;
-/// For each fold of a bent shape, up to three: their mirror images are the surprises.
-constexpr double kBentFoldAppeal = 0.6;
+/// For a bent shape, and for each of its first folds: their mirror images are the surprises.
+constexpr double kBentAppeal = 0.7;
+constexpr double kBentFoldAppeal = 0.8;
 constexpr int kBentFoldsCounted = 3;
 /// For a shape that cannot go wrong.
 constexpr double kNoChoiceAppeal = -0.8;
@@ -34,7 +35,7 @@ double JudgePiece(const Draft::Piece& piece) {
   double appeal = kFoldsAppeal.at(folds);
   if (piece.Goal->Size == 2) appeal += kDominoAppeal;
   if (piece.Goal->IsStrip) appeal += kStripAppeal;
-  if (piece.Goal->IsBent) appeal += kBentFoldAppeal * std::min(folds, kBentFoldsCounted);
+  if (piece.Goal->IsBent) appeal += kBentAppeal + kBentFoldAppeal * std::min(folds, kBentFoldsCounted);
   return appeal;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFirstCoverTries = 100;
 constexpr int kFirstCoverPatience = 2000;
-constexpr int kFreshStarts = 8;
+constexpr int kFreshStarts = 12;
 constexpr int kChangesPerStart = 2000;
 constexpr double kRecutShare = 0.4;
 constexpr int kMaxPiecesRecut = 4;
