@@ -29,7 +29,8 @@ TEST_F(ShippedLevels, CanAllBeWonAndTheirHintsAreTrue) {
   EXPECT_THAT(FindSetFaults(set), testing::IsEmpty());
   ASSERT_EQ(set.Regular.size(), 240U);
   EXPECT_EQ(set.Daily.size(), 60U);
-  EXPECT_TRUE(std::any_of(set.Regular.begin() + LevelService::kFirstFullPaletteLevel, set.Regular.end(), UsesLastColor));
+  EXPECT_TRUE(
+      std::any_of(set.Regular.begin() + LevelService::kFirstFullPaletteLevel, set.Regular.end(), UsesLastColor));
   EXPECT_TRUE(std::ranges::any_of(set.Daily, UsesLastColor));
 }
 
