@@ -43,6 +43,7 @@ Atlas::Atlas() : _maxSpriteSide(kMaxSpriteSide) { Reset(kFirstSize); }
 
 Rect Atlas::FindSprite(const Sprite& sprite, Vec2Int size) {
   size = glm::clamp(size, 1, _maxSpriteSide);
+  if (sprite.MaxPixels() > 0) size = glm::min(size, sprite.MaxPixels());
   const auto [entry, isNew] = _sprites.try_emplace({&sprite, Pair(size.x, size.y)});
   if (isNew && !_hasOverflowed) entry->second = Add(sprite.Rasterize(size));
   return entry->second;

@@ -39,7 +39,7 @@ class Atlas {
   /// Texels for drawing a plain colour.
   Rect White() const { return _white; }
 
-  /// A very large sprite gets fewer texels than `size`. What finds no room gets an empty rectangle.
+  /// A very large or soft sprite gets fewer texels than `size`. What finds no room gets an empty rectangle.
   Rect FindSprite(const Sprite& sprite, Vec2Int size);
   Glyph FindGlyph(const Font& font, std::uint32_t glyph, float pixelsPerEm, int phase);
 

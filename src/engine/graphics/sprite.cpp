@@ -61,6 +61,7 @@ std::unique_ptr<Sprite> Sprite::FromSvg(std::string svg) {
   const Vec2 size = sprite->_size = {NumberAttribute(root, "width"), NumberAttribute(root, "height")};
   if (!(size.x > 0 && size.y > 0)) return nullptr;
   sprite->_border = std::clamp(NumberAttribute(root, "data-border"), 0.0F, std::min(size.x, size.y) / 2);
+  sprite->_maxPixels = static_cast<int>(NumberAttribute(root, "data-max-pixels"));
   if (root.find("viewBox") == std::string::npos) root += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
   return sprite;
 }

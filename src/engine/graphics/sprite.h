@@ -26,6 +26,10 @@ class Sprite {
   /// The width of the rim that slicing does not stretch, from the root element's `data-border`; 0 without one.
   float Border() const { return _border; }
 
+  /// The most pixels a side that the art is worth, from `data-max-pixels`; 0 for no limit. A soft gradient is slow to
+  /// rasterise, and looks the same when it is enlarged.
+  int MaxPixels() const { return _maxPixels; }
+
   /// The art stretched to exactly this many pixels.
   Bitmap Rasterize(Vec2Int size) const;
 
@@ -37,6 +41,7 @@ class Sprite {
   std::string _tail;
   Vec2 _size{0};
   float _border = 0;
+  int _maxPixels = 0;
 };
 
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/resources.h"
+#include "engine/graphics/atlas.h"
 #include "support/files.h"
 
 namespace tessaro {
@@ -20,6 +21,11 @@ TEST(Sprite, StretchesToExactlyThePixelsAskedFor) {
   EXPECT_EQ(bitmap.At(4, 15), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(bitmap.At(5, 15).A, 0);
   EXPECT_EQ(bitmap.At(4, 14).A, 0);
+}
+
+TEST(Sprite, SoftArtTakesNoMoreTexelsThanItIsWorth) {
+  const auto sprite = Sprite::FromSvg(R"(<svg width="40" height="40" data-max-pixels="32"/>)");
+  EXPECT_EQ(Atlas().FindSprite(*sprite, {500, 20}).Size(), Vec2(32, 20));
 }
 
 TEST(Sprite, NeedsARootElementWithASize) {
