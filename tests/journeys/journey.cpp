@@ -1,6 +1,5 @@
 #include "journey.h"
 
-#include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include "engine/storage/preferences.h"
@@ -12,13 +11,6 @@ namespace {
 constexpr int kFramesBetweenLooks = 6;
 constexpr int kPatienceFrames = 15 * Driver::kFramesPerSecond;
 constexpr double kLongestAdSeconds = 3.2;
-
-std::string Describe(const Snapshot& state) {
-  std::vector<std::string> buttons;
-  for (const VisibleButton& button : state.Buttons) buttons.push_back(button.Name);
-  return fmt::format("level {}, screens {}, popups {}, buttons {}", state.Level.value_or(-1), state.Screens,
-                     state.Popups, buttons);
-}
 
 }  // namespace
 
@@ -75,7 +67,7 @@ void Journey::Quit() {
 
 void Journey::WaitUntil(std::string_view what, const std::function<bool(const Snapshot&)>& holds) {
   for (int frames = 0; !holds(State()); frames += kFramesBetweenLooks) {
-    if (frames > kPatienceFrames) throw CommandError(fmt::format("Waited in vain for {}: {}", what, Describe(State())));
+    if (frames > kPatienceFrames) throw CommandError(fmt::format("Waited in vain for {}: {}", what, State().Describe()));
     _game->RunFrames(kFramesBetweenLooks);
   }
 }

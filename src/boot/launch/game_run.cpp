@@ -3,15 +3,29 @@
 #include "boot/scenes/scene_templates.h"
 #include "boot/scenes/view_table.h"
 #include "engine/core/startup_error.h"
+#include "ui/localization/update_localization_system.h"
 
 namespace tessaro {
 
-GameContent::GameContent(const std::filesystem::path& assetsFolder) : Files(assetsFolder), Config(GameAssets::Load()) {}
+namespace {
+
+EngineSettings CheckedSettings(const LaunchOptions& options, const RunHost& host) {
+  if (2 * options.Device.SafeArea.Total().y > static_cast<float>(host.ScreenSize.y)) {
+    throw StartupError("--safe-area: the two bands take more than half of the screen");
+  }
+  return {options.DataFolder, host.ScreenSize, host.Audio};
+}
+
+}  // namespace
+
+GameContent::GameContent(const std::filesystem::path& assetsFolder) : Files(assetsFolder), Config(GameAssets::Load()) {
+  ReadBaseTable();
+}
 
 GameRun::GameRun(const GameContent& content, const LaunchOptions& options, const RunHost& host)
     : _views(ViewTable()),
       _systemErrors([](std::string_view message) { Console::Instance().ReportError(message); }),
-      _engine({options.DataFolder, host.ScreenSize, host.Audio}, std::make_unique<DesktopDevice>(options.Device),
+      _engine(CheckedSettings(options, host), std::make_unique<DesktopDevice>(options.Device),
               CreateScenes(content.Config, host.Time, host.Seed)),
       _sdks({.DataFolder = options.DataFolder,
              .AssetsFolder = options.AssetsFolder,

@@ -18,16 +18,6 @@ std::string InFile(std::string_view name, std::string_view fault) {
   return fmt::format("{}: {}", TextAsset::FileOf(name), fault);
 }
 
-TextTable ReadBaseTable() {
-  const TextAsset* asset = Assets::Load<TextAsset>(kBaseName);
-  if (asset == nullptr) throw StartupError(InFile(kBaseName, "cannot be read"));
-  try {
-    return TextTable(asset->Text);
-  } catch (const InvalidKeyError& error) {
-    throw StartupError(InFile(kBaseName, error.what()));
-  }
-}
-
 TextTable ReadLanguageTable(std::string_view language) {
   // Past the cache, which would warn about every language that has no table, English among them.
   const std::unique_ptr<TextAsset> asset = TextAsset::Load(Assets::Folder(), language);
@@ -40,6 +30,16 @@ TextTable ReadLanguageTable(std::string_view language) {
 }
 
 }  // namespace
+
+TextTable ReadBaseTable() {
+  const TextAsset* asset = Assets::Load<TextAsset>(kBaseName);
+  if (asset == nullptr) throw StartupError(InFile(kBaseName, "cannot be read"));
+  try {
+    return TextTable(asset->Text);
+  } catch (const InvalidKeyError& error) {
+    throw StartupError(InFile(kBaseName, error.what()));
+  }
+}
 
 UpdateLocalizationSystem::UpdateLocalizationSystem(Contexts& contexts)
     : ReactiveSystem(contexts.app(), {AppMatcher::Language().Added()}),

@@ -6,10 +6,12 @@
 
 namespace tessaro {
 
+/// Throws a `StartupError` when the base table is missing or broken.
+TextTable ReadBaseTable();
+
 /// Builds the `Localization` of the current language. A language without a sound table gets the base texts.
 class UpdateLocalizationSystem : public ReactiveSystem<AppEntity> {
  public:
-  /// Throws a `StartupError` when the base table is missing or broken.
   explicit UpdateLocalizationSystem(Contexts& contexts);
 
  private:

@@ -4,7 +4,7 @@
 
 #include "app/assets/assets.h"
 #include "engine/core/startup_error.h"
-#include "support/files.h"
+#include "support/asset_copy.h"
 
 namespace tessaro {
 namespace {
@@ -14,21 +14,9 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Loads a copy of the shipped assets that a test may damage.
+/// Loads assets that a test has edited.
 class EditedAssets : public testing::Test {
  protected:
-  EditedAssets() { fs::copy(ShippedAssets(), _folder.Path(), fs::copy_options::recursive); }
-
-  /// Puts `line` at the top of a file, in place of the line that sets the same key.
-  void Set(const std::string& file, const std::string& line) {
-    std::string text = "\n" + *Resources(ShippedAssets()).Read(file);
-    const std::size_t old = text.find("\n" + line.substr(0, line.find('=') + 1));
-    if (old != std::string::npos) text.insert(old + 1, "#");
-    _folder.Write(file, line + text);
-  }
-
-  void Restore(const std::string& file) { _folder.Write(file, *Resources(ShippedAssets()).Read(file)); }
-
   std::string Error() const {
     try {
       const Assets assets(_folder.Path());
@@ -39,7 +27,7 @@ class EditedAssets : public testing::Test {
     }
   }
 
-  TemporaryFolder _folder;
+  AssetCopy _folder;
 };
 
 TEST_F(EditedAssets, ABadValueIsReportedInOneLineWithItsFileAndKey) {
@@ -80,10 +68,10 @@ TEST_F(EditedAssets, ABadValueIsReportedInOneLineWithItsFileAndKey) {
   };
   ASSERT_EQ(Error(), "");
   for (const auto& [file, line] : cases) {
-    Set(file, line);
+    _folder.Set(file, line);
     const std::string key = line.substr(0, line.find(' '));
     EXPECT_THAT(Error(), AllOf(HasSubstr(file + ": " + key), Not(HasSubstr("\n")))) << line;
-    Restore(file);
+    _folder.Restore(file);
   }
 }
 
@@ -101,7 +89,7 @@ TEST_F(EditedAssets, AMissingOrMalformedFileIsNamed) {
 TEST_F(EditedAssets, TheDefaultAndDarkThemesAreRequired) {
   fs::remove_all(_folder.Path() / "themes");
   EXPECT_THAT(Error(), HasSubstr("\"Default\""));
-  Restore("themes/00_default.toml");
+  _folder.Restore("themes/00_default.toml");
   EXPECT_THAT(Error(), HasSubstr("\"Dark\""));
 }
 

@@ -42,8 +42,12 @@ Driver::~Driver() = default;
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     _clock.Move(kFrame);
-    if (!_run->GetEngine().IsPaused()) _run->RunFrame(1.0F / kFramesPerSecond, nullptr);
+    if (!_run->GetEngine().IsPaused()) RunFrame(*_run);
   }
+}
+
+void Driver::RunFrameAndDraw(GameRun& run, const std::function<void()>& draw) {
+  run.RunFrame(1.0F / kFramesPerSecond, draw);
 }
 
 void Driver::Wait(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }

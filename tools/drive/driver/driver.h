@@ -35,7 +35,7 @@ class Driver {
 
   /// Throws `StartupError`. No frame has run yet.
   explicit Driver(const DriverOptions& options);
-  ~Driver();
+  virtual ~Driver();
 
   /// In the background only the clock moves.
   void RunFrames(int count);
@@ -61,6 +61,11 @@ class Driver {
   /// What callbacks have thrown so far.
   int ErrorCount() const;
   std::string LastError() const;
+
+ protected:
+  /// For the benchmarks, which time frames and draw them.
+  virtual void RunFrame(GameRun& run) { RunFrameAndDraw(run, nullptr); }
+  static void RunFrameAndDraw(GameRun& run, const std::function<void()>& draw);
 
  private:
   void Queue(const InputEvent& event);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "app/config/theme/theme_config.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -73,6 +75,13 @@ void ReadGame(GameContext& game, Snapshot& snapshot) {
 const VisibleButton* Snapshot::FindButton(std::string_view name) const {
   const auto found = std::ranges::find(Buttons, name, &VisibleButton::Name);
   return found != Buttons.end() ? &*found : nullptr;
+}
+
+std::string Snapshot::Describe() const {
+  std::vector<std::string> buttons;
+  for (const VisibleButton& button : Buttons) buttons.push_back(button.Name);
+  return fmt::format("{}level {}{}, screens {}, popups {}, buttons {}", Daily ? "daily " : "", Level.value_or(-1),
+                     Complete ? " (complete)" : "", Screens, Popups, buttons);
 }
 
 Snapshot TakeSnapshot() {

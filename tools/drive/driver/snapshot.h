@@ -40,6 +40,8 @@ struct Snapshot {
   int Tweens = 0;
 
   const VisibleButton* FindButton(std::string_view name) const;
+  /// In one line, for a message.
+  std::string Describe() const;
 };
 
 /// Reads all but the links and vibrations from the running game.

@@ -1,0 +1,51 @@
+// The least that any game with this one's window could cost: one textured quad, until it is told to quit.
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/window/gl_surface.h"
+
+namespace {
+
+constexpr auto kVertexShader = R"(#version 300 es
+out vec2 texel;
+void main() {
+  texel = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(texel * 1.6 - 0.8, 0, 1);
+})";
+
+constexpr auto kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D picture;
+in vec2 texel;
+out vec4 color;
+void main() { color = texture(picture, texel); })";
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+}
+
+}  // namespace
+
+int main() {
+  using tessaro::GlSurface;
+  const GlSurface surface(GlSurface::Target::Display, "Floor", tessaro::Vec2Int(540, 960));
+
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, kVertexShader);
+  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  glLinkProgram(program);
+  glUseProgram(program);
+  constexpr GLubyte kRed[] = {255, 0, 0, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kRed);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  SDL_GL_SwapWindow(surface.Handle());
+
+  for (SDL_Event event{}; event.type != SDL_QUIT;) SDL_WaitEvent(&event);
+}
