@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "driver/driver.h"
+#include "engine/window/stage_painter.h"
+
+namespace tessaro {
+
+struct FrameCost {
+  /// Update, layout and saving.
+  double UpdateMilliseconds = 0;
+  /// Batching, and rasterising whatever is seen for the first time.
+  double PaintMilliseconds = 0;
+  int DrawCalls = 0;
+  std::int64_t Allocations = 0;
+};
+
+/// A driver that paints every changed frame, short of the GPU, and records what each frame costs.
+class TimedDriver : public Driver {
+ public:
+  using Driver::Driver;
+
+  std::vector<FrameCost> TakeFrames() { return std::exchange(_frames, {}); }
+
+ private:
+  void RunFrame(GameRun& run) override;
+
+  StagePainter _painter;
+  std::vector<FrameCost> _frames;
+};
+
+}  // namespace tessaro
