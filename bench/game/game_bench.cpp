@@ -96,7 +96,8 @@ void Playthrough(benchmark::State& state) {
   const SavedGame saved(0);
   for (auto _ : state) {
     Driver game(saved.Options);
-    Autoplayer(game).PlayUntil([](const Snapshot& now) { return std::ranges::count(now.Popups, "AllLevelsCompletePopup"); });
+    Autoplayer(game).PlayUntil(
+        [](const Snapshot& now) { return std::ranges::count(now.Popups, "AllLevelsCompletePopup"); });
   }
 }
 

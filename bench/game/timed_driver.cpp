@@ -19,7 +19,8 @@ double MillisecondsOf(const auto& work) {
 void TimedDriver::RunFrame(GameRun& run) {
   FrameCost cost;
   const std::function<void()> paint = [&] {
-    cost.PaintMilliseconds = MillisecondsOf([&] { cost.DrawCalls = static_cast<int>(_painter.Paint().Batches.size()); });
+    cost.PaintMilliseconds =
+        MillisecondsOf([&] { cost.DrawCalls = static_cast<int>(_painter.Paint().Batches.size()); });
   };
   const AllocationCounter allocations;
   const double total = MillisecondsOf([&] { RunFrameAndDraw(run, paint); });

@@ -67,7 +67,8 @@ void Journey::Quit() {
 
 void Journey::WaitUntil(std::string_view what, const std::function<bool(const Snapshot&)>& holds) {
   for (int frames = 0; !holds(State()); frames += kFramesBetweenLooks) {
-    if (frames > kPatienceFrames) throw CommandError(fmt::format("Waited in vain for {}: {}", what, State().Describe()));
+    if (frames > kPatienceFrames)
+      throw CommandError(fmt::format("Waited in vain for {}: {}", what, State().Describe()));
     _game->RunFrames(kFramesBetweenLooks);
   }
 }

@@ -7,14 +7,25 @@
 
 namespace tessaro {
 
-std::vector<const IThemeConfig*> ThemeService::GetLockedThemes(ThemeUnlockMode mode) {
-  AppContext& app = Contexts::sharedInstance().app();
+namespace {
+
+std::vector<const IThemeConfig*> SortedThemes(const Matcher<AppEntity>& matcher, ThemeUnlockMode mode) {
   std::vector<const IThemeConfig*> themes;
-  for (const AppEntity entity : app.GetGroup(AppMatcher::Theme().NoneOf(AppMatcher::ThemeUnlocked())).GetEntities()) {
+  for (const AppEntity entity : Contexts::sharedInstance().app().GetGroup(matcher).GetEntities()) {
     if (entity.theme().Value->ThemeUnlockMode == mode) themes.push_back(entity.theme().Value);
   }
   std::ranges::stable_sort(themes, {}, &IThemeConfig::ThemeUnlockOrder);
   return themes;
+}
+
+}  // namespace
+
+std::vector<const IThemeConfig*> ThemeService::GetThemes(ThemeUnlockMode mode) {
+  return SortedThemes(AppMatcher::Theme(), mode);
+}
+
+std::vector<const IThemeConfig*> ThemeService::GetLockedThemes(ThemeUnlockMode mode) {
+  return SortedThemes(AppMatcher::Theme().NoneOf(AppMatcher::ThemeUnlocked()), mode);
 }
 
 TileThemeConfig ThemeService::IndexToTileThemeConfig(int index) {

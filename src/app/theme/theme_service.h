@@ -8,7 +8,9 @@ namespace tessaro {
 
 /// Questions about the run's themes.
 struct ThemeService {
-  /// The themes of one mode that are still locked, lowest `ThemeUnlockOrder` first.
+  /// The themes of one mode, lowest `ThemeUnlockOrder` first.
+  static std::vector<const IThemeConfig*> GetThemes(ThemeUnlockMode mode);
+  /// Those of them that are still locked.
   static std::vector<const IThemeConfig*> GetLockedThemes(ThemeUnlockMode mode);
 
   /// The current theme's tile for a shape colour. Any index will do.

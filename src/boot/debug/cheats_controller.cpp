@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "entity_model/contexts.h"
+#include "puzzle/flow/level_requests.h"
 #include "puzzle/levels/level_service.h"
 
 namespace tessaro {
@@ -12,17 +13,12 @@ void CheatsController::OnUpdate() {
   if (!current) return;
   const int level = current.currentLevel().Value;
   const int count = current.isDailyLevel() ? LevelService::DailyLevelCount() : LevelService::LevelCount();
-  const auto start = [&](int other) {
-    const InputEntity request = contexts.input().CreateEntity();
-    request.AddStartLevel(other);
-    request.isDailyLevel(current.isDailyLevel());
-  };
 
   Input& input = Input::Instance();
   if ((input.WheelNotches() > 0 || input.TakeKeyPress(Key::Right)) && level + 1 < count) {
-    start(level + 1);
+    RequestLevel(contexts, level + 1, current.isDailyLevel());
   } else if ((input.WheelNotches() < 0 || input.TakeKeyPress(Key::Left)) && level >= 1) {
-    start(level - 1);
+    RequestLevel(contexts, level - 1, current.isDailyLevel());
   }
 }
 

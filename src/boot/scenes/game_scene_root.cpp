@@ -2,6 +2,7 @@
 
 #include "app/save/savegame_service.h"
 #include "app/views/view_game_context_extension.h"
+#include "puzzle/flow/level_requests.h"
 
 namespace tessaro {
 
@@ -18,7 +19,7 @@ void GameSceneRoot::OnAnyGameInitialized(AppEntity /*entity*/) {
   if (SavegameService::Instance().IsLevelComplete(0)) {
     ViewGameContextExtension::CreateGameScreen(contexts.game(), "MainMenu", true);
   } else {
-    contexts.input().CreateEntity().AddStartLevel(0);
+    RequestLevel(contexts, 0);
   }
   contexts.app().isGameReady(true);
 }

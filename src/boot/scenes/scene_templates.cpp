@@ -9,12 +9,14 @@
 #include "boot/scenes/app_scene_root.h"
 #include "boot/scenes/game_scene_root.h"
 #include "engine/device/device.h"
+#include "progression/money/flying_money_view.h"
 #include "puzzle/board/level_complete_particles.h"
 #include "puzzle/board/level_complete_view.h"
 #include "puzzle/board/unfold_selected_shape_controller.h"
 #include "puzzle/flow/level_transition_view.h"
 #include "puzzle/tutorial/tutorial_view.h"
 #include "ui/templates/canvas_frame.h"
+#include "ui/templates/layout_builders.h"
 
 namespace tessaro {
 
@@ -37,6 +39,8 @@ void BuildAppScene(Object& scene, const GameAssets& config, ITimeProvider& timeP
   Object& canvas = scene.AddChild("AppCanvas");
   canvas.SetActive(false);
   controller.AppCanvas = &BuildCanvasFrame(canvas, kAppCanvasOrder, config.Game.ReferenceResolution);
+  // After the content, so that coins fly over every page.
+  Overlay(canvas.AddChild("Coins").Add<FlyingMoneyView>().GetObject());
 
   if (Device::Instance().IsDevelopmentBuild()) {
     // Opened later than the application's canvas, it lies over that and under the ads.

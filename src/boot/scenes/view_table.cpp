@@ -1,7 +1,18 @@
 #include "boot/scenes/view_table.h"
 
+#include "progression/daily/daily_level_complete_popup_view.h"
+#include "progression/daily/daily_level_selector_view.h"
+#include "progression/login_gift/login_gift_popup_view.h"
+#include "progression/themes/theme_selector_screen_view.h"
 #include "puzzle/board/level_view.h"
 #include "puzzle/board/shape_view.h"
+#include "puzzle/selectors/level_selector_view.h"
+#include "puzzle/selectors/level_tier_selector_view.h"
+#include "screens/in_game/bottom_ui_view.h"
+#include "screens/in_game/game_ui_view.h"
+#include "screens/in_game/no_more_moves_view.h"
+#include "screens/level_complete/all_levels_complete_popup_view.h"
+#include "screens/level_complete/level_complete_popup_view.h"
 #include "screens/main_menu/main_menu_view.h"
 #include "screens/settings/settings_screen_view.h"
 #include "screens/splash/splash_screen_view.h"
@@ -14,13 +25,6 @@
 #include "ui/loading/async_loading_view.h"
 
 namespace tessaro {
-
-namespace {
-
-// TODO: remove with the last line that uses it.
-void Pending(Object& root) { root.Add<EngineView>(); }
-
-}  // namespace
 
 ViewTemplates::Table ViewTable() {
   return {
@@ -35,20 +39,20 @@ ViewTemplates::Table ViewTable() {
       {"ShapeView", ShapeView::Build},
 
       // Playing a level.
-      {"GameUi", Pending},
-      {"BottomUi", Pending},
-      {"NoMoreMoves", Pending},
-      {"LevelCompletePopup", Pending},
-      {"AllLevelsCompletePopup", Pending},
-      {"LevelTierSelectorScreen", Pending},
-      {"LevelSelectorScreen", Pending},
+      {"GameUi", GameUiView::Build},
+      {"BottomUi", BottomUiView::Build},
+      {"NoMoreMoves", NoMoreMovesView::Build},
+      {"LevelCompletePopup", LevelCompletePopupView::Build},
+      {"AllLevelsCompletePopup", AllLevelsCompletePopupView::Build},
+      {"LevelTierSelectorScreen", LevelTierSelectorView::Build},
+      {"LevelSelectorScreen", LevelSelectorView::Build},
 
       // Progression.
-      {"ThemeSelectorScreen", Pending},
-      {"DailyLevelSelectorScreen", Pending},
-      {"DailyLevelCompletePopup", Pending},
-      {"AllDailyLevelCompletePopup", Pending},
-      {"LoginGiftPopup", Pending},
+      {"ThemeSelectorScreen", ThemeSelectorScreenView::Build},
+      {"DailyLevelSelectorScreen", DailyLevelSelectorView::Build},
+      {"DailyLevelCompletePopup", DailyLevelCompletePopupView::Build},
+      {"AllDailyLevelCompletePopup", DailyLevelCompletePopupView::BuildForLastLevel},
+      {"LoginGiftPopup", LoginGiftPopupView::Build},
 
       // Services.
       {"RateUsPopup", RateUsPopupView::Build},

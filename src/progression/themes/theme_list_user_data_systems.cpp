@@ -1,24 +1,18 @@
 #include "progression/themes/theme_list_user_data_systems.h"
 
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 
+#include "app/util/comma_list.h"
 #include "engine/storage/preferences.h"
 
 namespace tessaro {
 namespace {
 
 std::set<std::string> LoadIds(std::string_view key) {
-  constexpr char kSpace[] = " \t\r\n";
-  std::set<std::string> ids;
-  std::istringstream list(Preferences::Instance().GetString(key));
-  for (std::string piece; std::getline(list, piece, ',');) {
-    const std::size_t first = piece.find_first_not_of(kSpace);
-    if (first != std::string::npos) ids.insert(piece.substr(first, piece.find_last_not_of(kSpace) + 1 - first));
-  }
-  return ids;
+  const std::vector<std::string> ids = SplitCommaList(Preferences::Instance().GetString(key));
+  return {ids.begin(), ids.end()};
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void AbstractLevelCompleteSystem::PlayFirstChimeAfter(float seconds) {
 
 void AbstractLevelCompleteSystem::OpenPopupAfter(float seconds, std::string popupName) {
   DelayedCall(*this, seconds, [this, popupName = std::move(popupName)] {
+    if (!_contexts.game().hasCurrentLevel()) return;  // An earlier win has led to the tier break meanwhile.
     GameAudioContextExtenstion::CreateGameAudio(_contexts.audio(), _contexts.config().audio().LevelComplete);
     ViewGameContextExtension::CreateGamePopup(_contexts.game(), popupName, true);
   });

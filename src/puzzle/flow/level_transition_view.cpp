@@ -6,9 +6,18 @@
 
 namespace tessaro {
 
+namespace {
+
+constexpr float kOverhang = 2000;
+
+}  // namespace
+
 void LevelTransitionView::Build(Object& root) {
-  root.Rect().Stretch();
-  root.Add<LevelTransitionView>()._image = &root.Add<Image>();
+  // Beyond the canvas's content, over the insets and the banner strip.
+  root.Rect().Stretch(Insets::Symmetric(0, -kOverhang));
+  Image& image = root.Add<Image>();
+  image.SetRaycastTarget(true);
+  root.Add<LevelTransitionView>()._image = &image;
 }
 
 void LevelTransitionView::OnCreate() {
@@ -24,12 +33,10 @@ void LevelTransitionView::OnCreate() {
 void LevelTransitionView::OnAnyLevelTransition(GameEntity /*entity*/) {
   GetObject().SetAsLastSibling();
   GetObject().SetActive(true);
-  _image->SetRaycastTarget(true);
   _tween = Fade(1);
 }
 
 void LevelTransitionView::OnAnyLevelTransitionRemoved(GameEntity /*entity*/) {
-  _image->SetRaycastTarget(false);  // A quick player may swipe as soon as the new board shows.
   _tween = Fade(0).OnComplete([this] { GetObject().SetActive(false); });
 }
 

@@ -1,3 +1,6 @@
+#include "progression/daily/daily_level_button_view.h"
+#include "progression/money/money_view.h"
+#include "progression/themes/theme_menu_button.h"
 #include "screens/brand/brand_builders.h"
 #include "screens/main_menu/main_menu_view.h"
 #include "screens/main_menu/scattered_shapes.h"
@@ -48,6 +51,8 @@ void MainMenuView::Build(Object& root) {
   view.SettingsButton = &AddIconButton(topBar, "SettingsButton", "icon:settings");
   view.RateButton = &AddIconButton(topBar, "RateButton", "icon:star");
   AddFlexibleSpace(topBar);
+  ThemeMenuButton::AddTo(topBar);
+  MoneyView::AddTo(topBar);
 
   LayoutOf(AddFlexibleSpace(frame.Content)).SetPreferredHeight(kReminderSize.y - kGap);
   AddBrand(frame.Content, kLogoSize);
@@ -55,6 +60,7 @@ void MainMenuView::Build(Object& root) {
   view.PlayButton = &AddPlayButton(frame.Content);
   AddFlexibleSpace(frame.Content, 2);
 
+  DailyLevelButtonView::AddTo(frame.Content);
   Object& entries = AddRow(frame.Content);
   view.LevelsButton = &AddEntry(entries, "LevelsButton", "icon:apps", Localization::KeyMainMenuLevels);
   view.SkinsButton = &AddEntry(entries, "SkinsButton", "icon:palette", Localization::KeyMainMenuSkinsButton);

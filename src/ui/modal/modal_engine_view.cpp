@@ -35,4 +35,9 @@ void ModalEngineView::SetActive(bool isActive, const Callback& onComplete) {
   if (onComplete) onComplete();
 }
 
+bool IsOnTopPage(const Object& object) {
+  const GameEntity page = object.GetInParents<ModalEngineView>()->LinkedEntity();
+  return page.isTopModal() && !page.isDestroyed();
+}
+
 }  // namespace tessaro

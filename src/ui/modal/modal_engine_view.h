@@ -27,4 +27,8 @@ class ModalEngineView : public EngineView, public ITopModalListener, public ITop
   void SetActive(bool isActive, const Callback& onComplete);
 };
 
+/// Whether the page that an object is part of is the top of its stack and not closing. For what wires itself, and so
+/// could be tapped while its page slides away.
+bool IsOnTopPage(const Object& object);
+
 }  // namespace tessaro

@@ -11,6 +11,8 @@ class UiPopup : public UiPage {
   /// The panel.
   UiImage* Popup = nullptr;
   tessaro::CanvasGroup* CanvasGroup = nullptr;
+  /// How much of the theme's dimming it wants behind it.
+  float Dimming = 1;
 
  protected:
   void OnCreate() override;

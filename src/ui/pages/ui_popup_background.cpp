@@ -2,6 +2,7 @@
 
 #include "app/views/engine_view.h"
 #include "engine/tween/shortcuts.h"
+#include "ui/pages/ui_popup.h"
 
 namespace tessaro {
 namespace {
@@ -9,25 +10,33 @@ namespace {
 /// The dimming is there before the popup is.
 constexpr float kFadeInSpeedUp = 1.5F;
 
+Color Dimmed(const IThemeConfig& theme, float dimming) {
+  return theme.PopupBackground.Color.WithA(theme.PopupBackground.Color.A * dimming);
+}
+
 }  // namespace
 
 void UiPopupBackground::OnAnyModalStack(AppEntity, ModalCategory category, const std::vector<GameEntity>& value) {
   if (category != ModalCategory::Popup) return;
+  const Object* lowest = nullptr;
+  float dimming = 0;
   for (const GameEntity popup : value) {
     if (!popup.hasView()) continue;
     const Object& object = popup.view().Value->GetObject();
     if (object.Parent() != GetObject().Parent()) continue;
-    MoveBeneath(object);
-    return Show();
+    if (lowest == nullptr) lowest = &object;
+    dimming = object.Get<UiPopup>()->Dimming;
   }
-  Hide();
+  if (lowest == nullptr) return Hide();
+  MoveBeneath(*lowest);
+  Show(dimming);
 }
 
 void UiPopupBackground::OnThemeChanged(const IThemeConfig& theme) {
   UpdateState();
-  if (!_isShowing) return;
+  if (!_dimming) return;
   _tween.Kill();
-  Background->SetColor(theme.PopupBackground.Color);
+  Background->SetColor(Dimmed(theme, *_dimming));
 }
 
 void UiPopupBackground::OnCreate() {
@@ -40,16 +49,16 @@ void UiPopupBackground::MoveBeneath(const Object& popup) {
   GetObject().SetSiblingIndex(GetObject().SiblingIndex() < index ? index - 1 : index);
 }
 
-void UiPopupBackground::Show() {
-  if (std::exchange(_isShowing, true)) return;
+void UiPopupBackground::Show(float dimming) {
+  if (std::exchange(_dimming, dimming) == dimming) return;
   const IThemeConfig& theme = Element().Theme();
   if (!GetObject().IsActive()) Background->SetColor(theme.PopupBackground.Color.WithA(0));
   GetObject().SetActive(true);
-  _tween = ColorTo(*Background, theme.PopupBackground.Color, theme.PopupAnimationDuration / kFadeInSpeedUp);
+  _tween = ColorTo(*Background, Dimmed(theme, dimming), theme.PopupAnimationDuration / kFadeInSpeedUp);
 }
 
 void UiPopupBackground::Hide() {
-  if (!std::exchange(_isShowing, false)) return;
+  if (!std::exchange(_dimming, std::nullopt)) return;
   _tween = FadeTo(*Background, 0, Element().Theme().PopupAnimationDuration).OnComplete([this] {
     GetObject().SetActive(false);
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "ui/widgets/ui_background.h"
 
@@ -21,11 +23,12 @@ class UiPopupBackground : public UiWidget<>, public IAnyModalStackListener {
 
  private:
   void MoveBeneath(const Object& popup);
-  void Show();
+  void Show(float dimming);
   void Hide();
 
   ListenerEntity<AppEntity> _listener;
-  bool _isShowing = false;
+  /// What the top popup wants; nothing while none is open.
+  std::optional<float> _dimming;
   Tween _tween;
 };
 

@@ -9,6 +9,8 @@ namespace {
 
 /// More than the rounding of the insets, and enough that no seam opens between two sliding screens.
 constexpr float kBleed = 4;
+/// The height at which the pill's sprite has round ends.
+constexpr float kRoundPillHeight = 124;
 
 Object& AddPictureObject(Object& parent, std::string_view sprite, Vec2 size) {
   return SetSize(parent.AddChild(std::string(sprite)), size);
@@ -45,6 +47,15 @@ UiImage& AddIcon(Object& parent, std::string_view sprite, Vec2 size, UiLabelStyl
   return AddImage(parent, sprite, size, [style](UiImage& icon, const IThemeConfig& theme) {
     icon.SetColor(theme.StyleContent(style).Color);
   });
+}
+
+Object& AddPill(Object& parent, Vec2 size, std::function<Color(const IThemeConfig&)> color, Insets padding) {
+  UiImage& plate =
+      AddImage(parent, "pill", size,
+               [color = std::move(color)](UiImage& image, const IThemeConfig& theme) { image.SetColor(color(theme)); });
+  plate.SetBorderScale(size.y / kRoundPillHeight);
+  plate.GetObject().Add<LinearLayout>(Axis::Horizontal, LinearLayoutStyle{.Spacing = kSmallGap, .Padding = padding});
+  return plate.GetObject();
 }
 
 UiLabel& AddText(Object& parent, std::string_view key, UiLabelStyle style) {

@@ -21,6 +21,10 @@ UiImage& AddIcon(Object& parent, std::string_view sprite, Vec2 size = kIconSize)
 /// A white picture in the colour of a label style.
 UiImage& AddIcon(Object& parent, std::string_view sprite, Vec2 size, UiLabelStyle style);
 
+/// A row on a plate with round ends, in a colour of the theme.
+Object& AddPill(Object& parent, Vec2 size, std::function<Color(const IThemeConfig&)> color,
+                Insets padding = kPillPadding);
+
 /// One centred line, which shrinks to fit. With an empty key, its text is for code to set.
 UiLabel& AddText(Object& parent, std::string_view key, UiLabelStyle style);
 

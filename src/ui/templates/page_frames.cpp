@@ -36,7 +36,7 @@ Object& BuildPopupFrame(Object& root, const PopupOptions& options) {
   auto& popup = AddWidget<UiPopup>(root);
   popup.CanvasGroup = &root.Add<CanvasGroup>();
 
-  Object& panel = AddColumn(root, {.Spacing = kGap, .Padding = Insets::All(kPanelPadding)});
+  Object& panel = AddColumn(root, {.Spacing = options.Spacing, .Padding = options.Padding});
   panel.Rect().SetSizeDelta({kPanelWidth, 0});
   panel.Add<ContentFitter>();
   popup.Popup = &MakeSurface(panel);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ui/templates/sizes.h"
 #include "ui/widgets/ui_label.h"
 
 namespace tessaro {
@@ -28,6 +29,8 @@ ScreenFrame BuildScreenFrame(Object& root, const ScreenOptions& options);
 struct PopupOptions {
   /// Whether the panel has a close button, and the back key closes it.
   bool CanGoBack = false;
+  float Spacing = kGap;
+  Insets Padding = Insets::All(kPanelPadding);
 };
 
 /// Makes `root` a popup, and returns its panel: a column in the middle of the screen, as tall as its content.

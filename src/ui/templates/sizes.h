@@ -22,6 +22,8 @@ inline constexpr float kBannerHeight = 150;
 inline constexpr float kPanelWidth = 920;
 inline constexpr float kPanelPadding = 72;
 
+inline constexpr Insets kPillPadding = Insets::Symmetric(kGap, 0);
+
 inline constexpr float kButtonHeight = 150;
 inline constexpr Vec2 kIconSize{72};
 inline constexpr Vec2 kIconButtonSize{140};

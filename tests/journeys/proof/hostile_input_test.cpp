@@ -13,18 +13,50 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-const std::vector<std::string> kStoredKeys = {
-    "HighestLevel", "LevelCompelte0", "LevelCompelte2", "MoneyClaimedLevel2", "ActiveHintForLevel_0",
-    "TutorialComplete", "LevelUnlockSeen", "UndoCount", "FirstSession", "DailyLevelDay", "LastLogInDate", "Money",
-    "LoginGifts.LastGift", "Game.Theme.Unlocked", "Game.Theme.Seen", "Tessaro.Theme.Id", "Tessaro.Audio.Muted",
-    "Tessaro.Vibration.Enabled", "Tessaro.Localization.Language", "Tessaro.Gdpr.Consent",
-    "Tessaro.Ads.InterstitialsSeen", "Tessaro.AppRating.IsAppRated", "Gdpr.ForceGdprPopup"};
+const std::vector<std::string> kStoredKeys = {"HighestLevel",
+                                              "LevelCompelte0",
+                                              "LevelCompelte2",
+                                              "MoneyClaimedLevel2",
+                                              "ActiveHintForLevel_0",
+                                              "TutorialComplete",
+                                              "LevelUnlockSeen",
+                                              "UndoCount",
+                                              "FirstSession",
+                                              "DailyLevelDay",
+                                              "LastLogInDate",
+                                              "Money",
+                                              "LoginGifts.LastGift",
+                                              "Game.Theme.Unlocked",
+                                              "Game.Theme.Seen",
+                                              "Tessaro.Theme.Id",
+                                              "Tessaro.Audio.Muted",
+                                              "Tessaro.Vibration.Enabled",
+                                              "Tessaro.Localization.Language",
+                                              "Tessaro.Gdpr.Consent",
+                                              "Tessaro.Ads.InterstitialsSeen",
+                                              "Tessaro.AppRating.IsAppRated",
+                                              "Gdpr.ForceGdprPopup"};
 
 /// As SQL.
-const std::vector<std::string> kHostileValues = {
-    "0", "1", "-1", "2147483647", "-2147483648", "9223372036854775807", "1.5", "NULL", "x'00ff'", "''",
-    "'../config/game.toml'", "', ,,Dark,'", "'9223372036854775807'", "'-1'", "'99/99/9999 99:99:99'",
-    "'12/31/9999 23:59:59'", "'01/01/0001 00:00:00'", "CAST(x'c328ff00' AS TEXT)", "hex(zeroblob(100000))"};
+const std::vector<std::string> kHostileValues = {"0",
+                                                 "1",
+                                                 "-1",
+                                                 "2147483647",
+                                                 "-2147483648",
+                                                 "9223372036854775807",
+                                                 "1.5",
+                                                 "NULL",
+                                                 "x'00ff'",
+                                                 "''",
+                                                 "'../config/game.toml'",
+                                                 "', ,,Dark,'",
+                                                 "'9223372036854775807'",
+                                                 "'-1'",
+                                                 "'99/99/9999 99:99:99'",
+                                                 "'12/31/9999 23:59:59'",
+                                                 "'01/01/0001 00:00:00'",
+                                                 "CAST(x'c328ff00' AS TEXT)",
+                                                 "hex(zeroblob(100000))"};
 
 class HostileInput : public Journey {
  protected:

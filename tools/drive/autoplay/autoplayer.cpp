@@ -4,9 +4,9 @@
 
 #include "app/config/game_config.h"
 #include "app/save/savegame_service.h"
+#include "autoplay/solution.h"
 #include "engine/scene/screen.h"
 #include "entity_model/contexts.h"
-#include "autoplay/solution.h"
 #include "puzzle/levels/level_service.h"
 
 namespace tessaro {
@@ -19,8 +19,8 @@ constexpr double kSecondsPerFold = 0.3;
 constexpr int kPatience = 400;
 
 constexpr std::string_view kWaysForward[] = {
-    "AdCloseButton",     "OptInButton", "GoBackButton",           "ClaimButton", "ContinueButton",
-    "DiscardGiftButton", "LaterButton", "BackToRegularGameButton"};
+    "AdCloseButton",  "OptInButton",       "GoBackButton", "ClaimButton",
+    "ContinueButton", "DiscardGiftButton", "LaterButton",  "BackToRegularGameButton"};
 
 int FirstOpenLevel() {
   int level = 0;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "puzzle/selectors/level_grid.h"
+#include "ui/modal/modal_ui_page.h"
+
+namespace tessaro {
+
+/// The button of one daily level.
+class DailyLevelItemView : public LevelItemView {
+ private:
+  bool IsDaily() const override { return true; }
+};
+
+/// The screen that lists the daily levels up to the newest.
+class DailyLevelSelectorView : public ModalUiScreen {
+ public:
+  static void Build(Object& root);
+
+  void Link(Contexts& contexts, GameEntity entity) override;
+
+ private:
+  LevelGrid* _grid = nullptr;
+  Tween _scroll;
+};
+
+}  // namespace tessaro

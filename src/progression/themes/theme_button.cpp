@@ -1,0 +1,86 @@
+#include "progression/themes/theme_button.h"
+
+#include "app/config/theme/theme_config.h"
+#include "app/util/array_extensions.h"
+#include "app/util/behaviour_extensions.h"
+#include "engine/scene/object.h"
+#include "ui/highlights/ui_animation.h"
+#include "ui/localization/localization.h"
+#include "ui/widgets/ui_button.h"
+
+namespace tessaro {
+
+void ThemeButton::SetTheme(const IThemeConfig& theme) {
+  _theme = &theme;
+  GetObject().SetName("Theme" + theme.Id);
+  Paint();
+  SetState();
+}
+
+void ThemeButton::SetState() {
+  const bool isApplied = _contexts.config().theme().Id == _theme->Id;
+  isApplied ? Select() : Deselect();
+
+  const bool isUnlocked = ThemeEntity().isThemeUnlocked();
+  _button->IsInteractable = isUnlocked;
+  _outline->SetEnabled(isUnlocked);
+  // The lock stands in the place of the last tile.
+  _lock->SetActive(!isUnlocked);
+  _preview.back()->GetObject().SetActive(isUnlocked);
+  OnAnyCompletedLevels({}, _contexts.game().completedLevels().Value);
+
+  SetActive(_animations, isUnlocked && !ThemeEntity().isThemeSeen() && !isApplied);
+}
+
+void ThemeButton::ApplyTheme() {
+  if (_contexts.config().theme().Id != _theme->Id) _contexts.config().ReplaceThemeConfig(_theme);
+  ThemeEntity().isThemeSeen(true);
+  SetState();
+}
+
+void ThemeButton::Deselect() { _selected->SetActive(false); }
+
+void ThemeButton::SetUnlockBorderActive(bool isActive) { _unlockBorder->SetActive(isActive); }
+
+void ThemeButton::OnAnyCompletedLevels(GameEntity /*entity*/, int value) {
+  if (_theme == nullptr) return;
+  const Localization& texts = *_contexts.app().localization().value;
+  _levelText->SetText(
+      texts.ThemeSelectorThemeButtonLevelLock(std::to_string(value), std::to_string(_theme->ThemeUnlockOrder)));
+  _levelText->GetObject().SetActive(_theme->ThemeUnlockMode == ThemeUnlockMode::Level);
+}
+
+void ThemeButton::OnCreate() {
+  _listener.Create(_contexts.game()).AddAnyCompletedLevelsListener(*this);
+  _button->AddClickListener(*this, [this] { ApplyTheme(); });
+}
+
+void ThemeButton::OnEnable() {
+  SetUnlockBorderActive(false);
+  if (_theme != nullptr) SetState();
+}
+
+void ThemeButton::Select() {
+  _selected->SetActive(true);
+  OnSelected.Emit(*this);
+}
+
+void ThemeButton::Paint() {
+  _button->Image->SetColor(_theme->CameraBackgroundColor);
+  _edge->SetColor(_theme->EmptyTileColor);
+  _outline->SetColor(_theme->ScrollbarColor);
+  _lockIcon->SetColor(_theme->UiThemeableImage.Color);
+  _levelText->SetFont(_theme->MoneyText.Font);
+  _levelText->SetColor(_theme->MoneyText.Color);
+
+  int index = _theme->PreviewTileIndex;
+  for (UiImage* image : _preview) {
+    const TileThemeConfig tile = ArrayExtensions::GetWrapped(_theme->Tiles, index++);
+    image->SetSprite(tile.Tile);
+    image->SetColor(tile.Color);
+  }
+}
+
+AppEntity ThemeButton::ThemeEntity() const { return _contexts.app().GetEntityWithTheme(_theme->Id); }
+
+}  // namespace tessaro

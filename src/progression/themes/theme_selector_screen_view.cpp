@@ -1,0 +1,76 @@
+#include "progression/themes/theme_selector_screen_view.h"
+
+#include "app/config/game_config.h"
+#include "app/theme/theme_service.h"
+#include "progression/money/wallet.h"
+#include "progression/themes/theme_button.h"
+#include "progression/themes/theme_roulette.h"
+#include "services/ads/ad_button.h"
+#include "ui/widgets/ui_button.h"
+
+namespace tessaro {
+
+void ThemeSelectorScreenView::Link(Contexts& contexts, GameEntity entity) {
+  ModalUiScreen::Link(contexts, entity);
+  entity.AddAnyThemeCostListener(*this);
+  entity.AddAnyMoneyListener(*this);
+  UpdateThemeCost();
+}
+
+void ThemeSelectorScreenView::OnDestroyed(GameEntity entity) {
+  // The back key works during the roulette. The player gets the theme now, and need not wait on a dead menu.
+  _roulette->Finish();
+  ModalUiScreen::OnDestroyed(entity);
+}
+
+void ThemeSelectorScreenView::AddListeners() {
+  _unlockRandomButton->AddClickListener(*this, [this] { UnlockRandomTheme(); });
+  _getMoneyThroughAdsButton->AddClickListener(*this, [this] { GetMoneyThroughAds(); });
+}
+
+void ThemeSelectorScreenView::RemoveListeners() {
+  _unlockRandomButton->RemoveAllClickListeners();
+  _getMoneyThroughAdsButton->RemoveAllClickListeners();
+}
+
+void ThemeSelectorScreenView::OnThemeButtonSelected(const ThemeButton& selected) {
+  for (const auto& [id, button] : _themeButtons) {
+    if (button != &selected) button->Deselect();
+  }
+}
+
+void ThemeSelectorScreenView::UpdateThemeCost() {
+  _costsText->SetText(std::to_string(_contexts.game().themeCost().Value));
+  CheckButtonState();
+}
+
+void ThemeSelectorScreenView::CheckButtonState() { _unlockRandomButton->Element().SetEnabled(CanBuyTheme()); }
+
+bool ThemeSelectorScreenView::CanBuyTheme() const {
+  const bool hasEnoughMoney = _contexts.game().money().Value >= _contexts.game().themeCost().Value;
+  return hasEnoughMoney && !ThemeService::GetLockedThemes(ThemeUnlockMode::Money).empty();
+}
+
+void ThemeSelectorScreenView::UnlockRandomTheme() {
+  if (!CanBuyTheme()) return;
+
+  const std::vector<const IThemeConfig*> locked = ThemeService::GetLockedThemes(ThemeUnlockMode::Money);
+  std::vector<ThemeButton*> buttons;
+  for (const IThemeConfig* theme : locked) buttons.push_back(_themeButtons.at(theme->Id));
+  _roulette->Spin(std::move(buttons), [this, next = locked.front()] { Buy(*next); });
+}
+
+void ThemeSelectorScreenView::Buy(const IThemeConfig& theme) {
+  const AppEntity themeEntity = _contexts.app().GetEntityWithTheme(theme.Id);
+  if (!themeEntity.isThemeUnlocked() && Wallet::TrySpend(_contexts, _contexts.game().themeCost().Value)) {
+    themeEntity.isThemeUnlocked(true);
+    _themeButtons.at(theme.Id)->ApplyTheme();
+  }
+  CheckButtonState();
+}
+
+void ThemeSelectorScreenView::GetMoneyThroughAds() {
+  Wallet::PayOut(_contexts, _contexts.config().game().AdReward, _getMoneyThroughAdsButton->GetObject().Position());
+}
+
+}  // namespace tessaro
