@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include "autoplay/autoplayer.h"
+#include "autoplay/solution.h"
 #include "engine/storage/preferences.h"
+#include "puzzle/moves/live_shapes.h"
+#include "puzzle/rules/fold.h"
 
 namespace tessaro {
 
@@ -92,6 +96,50 @@ void Journey::Tap(std::string_view buttonName) {
     return button != nullptr && std::exchange(lastPlace, button->Center) == button->Center;
   });
   _game->Tap(buttonName);
+}
+
+void Journey::StartOnLevel(int level) {
+  SaveCompletedLevels(level);
+  Start();
+  Autoplayer(Game()).PlayUntil(Autoplayer::IsOnPlayableBoard);
+  WaitForLevel(level);
+}
+
+void Journey::Solve() {
+  Autoplayer(Game()).PlayUntil([](const Snapshot& state) { return state.Complete; });
+}
+
+void Journey::FoldWell() {
+  const SolverMove move = SolveCurrentBoard(State()).value().at(0);
+  Game().Swipe(move.From, move.Direction);
+}
+
+void Journey::FoldBadly() {
+  const Snapshot now = State();
+  const Board board = LiveShapes(Contexts::sharedInstance().game()).CurrentBoard();
+  for (size_t shape = 0; shape < now.Shapes.size(); ++shape) {
+    for (const FoldDirection direction : kFoldDirections) {
+      const FoldResult fold = TryFold(now.Shapes[shape], direction, board);
+      if (!fold.Success) continue;
+      Snapshot after = now;
+      after.Shapes[shape] = fold.Tiles;
+      if (!SolveCurrentBoard(after)) return Game().Swipe(*now.Shapes[shape].begin(), direction);
+    }
+  }
+  FoldWell();  // No mistake is possible yet.
+}
+
+void Journey::Lose() {
+  while (!State().Failed) {
+    if (State().Complete) throw CommandError("This level could not be lost");
+    FoldBadly();
+  }
+}
+
+void Journey::StayAway(double seconds) {
+  Game().Pause();
+  Game().MoveClock(seconds);
+  Game().Resume();
 }
 
 void Journey::WatchAd() {

@@ -44,6 +44,18 @@ class Journey : public testing::Test {
 
   bool HasButton(std::string_view name) const { return State().FindButton(name) != nullptr; }
 
+  /// Starts as a player who has completed the levels before this one, and opens it through the selectors.
+  void StartOnLevel(int level);
+  /// Swipes the board from where it stands to its completion.
+  void Solve();
+  /// Swipes the first fold that is part of the board's solution, or the first that spoils it.
+  void FoldWell();
+  void FoldBadly();
+  void Lose();
+
+  /// Goes to the background and comes back so many seconds later.
+  void StayAway(double seconds);
+
   /// Sits through the ad that is coming up, to its end, and closes it.
   void WatchAd();
 

@@ -1,5 +1,7 @@
 #include "progression/money/money_feature.h"
 
+#include <algorithm>
+
 #include "app/save/stored_int_system.h"
 #include "entity_model/contexts.h"
 
@@ -13,7 +15,7 @@ class MoneyUserDataSystem : public StoredIntSystem<GameEntity> {
 
  private:
   bool Filter(GameEntity entity) const override { return entity.hasMoney(); }
-  void Load(std::optional<int> stored) override { _game.ReplaceMoney(stored.value_or(0)); }
+  void Load(std::optional<int> stored) override { _game.ReplaceMoney(std::max(stored.value_or(0), 0)); }
   int ValueToStore() const override { return _game.money().Value; }
 
   GameContext& _game;

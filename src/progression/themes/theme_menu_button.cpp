@@ -11,7 +11,7 @@ void ThemeMenuButton::AddTo(Object& parent) {
   UiImageButton& button = AddIconButton(parent, "ThemeMenuButton", "icon:shopping_basket");
   auto& view = button.GetObject().Add<ThemeMenuButton>();
   view._button = &button;
-  view._animations = {&AddNotification(button.GetObject())};
+  view._animations = {&AddNotification(button.Image->GetObject())};
 }
 
 void ThemeMenuButton::OnCreate() {

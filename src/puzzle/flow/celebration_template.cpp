@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kWidth = 1000;
 constexpr float kEdgeGap = 24;
-constexpr float kDimming = 0.3F;
+constexpr float kDimming = 0.22F;
 
 constexpr Vec2 kCardSize(kWidth, 270);
 constexpr Insets kCardPadding{.Left = 310, .Right = 48, .Top = 36, .Bottom = 30};

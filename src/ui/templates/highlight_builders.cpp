@@ -13,7 +13,7 @@ constexpr float kGlintAlpha = 0.35F;
 constexpr Insets kGlintMargins = Insets::Symmetric(16, 8);
 
 constexpr Vec2 kBubbleSize(64);
-constexpr Vec2 kBubbleOffset(-22, -22);
+constexpr Vec2 kBubbleOffset(-14, -22);
 
 }  // namespace
 

@@ -43,7 +43,7 @@ TEST_F(Playthrough, EveryLevelFromAFreshInstallAndNothingPilesUp) {
   const std::array after = CensusOnFirstLevel();
   EXPECT_EQ(after[0], before[0]) << "objects";
   EXPECT_EQ(after[1], before[1]) << "tweens";
-  EXPECT_LE(after[2], before[2] + 62) << "entities, of which each level start keeps its request";
+  EXPECT_EQ(after[2], before[2]) << "entities";
 
   const std::optional<int> money = State().Money;
   Start();
@@ -62,9 +62,7 @@ TEST_F(Playthrough, EveryDailyLevelADayAtATime) {
     ASSERT_EQ(Stored("DailyLevelDay"), std::to_string(day));
     Tap("BackToRegularGameButton");
 
-    Game().Pause();
-    Game().MoveClock(kDay);
-    Game().Resume();
+    StayAway(kDay);
     Wait(1);
   }
 
