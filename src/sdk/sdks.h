@@ -36,6 +36,9 @@ class Sdks : public RunInstance<Sdks> {
   /// To be called before those who wait for a callback are destroyed, since one may be running on another thread.
   void StopCallbacks() { _callbacks.Stop(); }
 
+  /// No client accepts an event for the rest of the run, whatever consent it was given, nor sends one that it holds.
+  void StopRecording() { _journal.Close(); }
+
   IAdMediation& AdMediation() { return *_adMediation; }
   IAdjustClient& Adjust() { return *_adjust; }
   ITenjinClient& Tenjin() { return *_tenjin; }

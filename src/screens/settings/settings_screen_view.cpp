@@ -45,7 +45,7 @@ void SettingsScreenView::Show(Callback onComplete) {
   for (UiButton* button : Buttons()) {
     Object& row = button->GetObject();
     row.Rect().SetAnchors(kEntranceAnchor, kEntranceAnchor);
-    GetUiScreen().Transition().Insert(
+    GetUiScreen().ShowTween().Insert(
         start, AnchorsTo(row, kRestingAnchor, kRestingAnchor, kSlideSeconds).SetEase(Ease::OutBack));
     start += kSecondsBetweenSlides;
   }

@@ -36,9 +36,15 @@ void EventJournal::Append(std::string_view service, std::string_view event, cons
   const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
   const std::scoped_lock lock(_mutex);
+  if (_isClosed) return;
   const bool isWritten = Write(line);
   if (!isWritten && !_isFailing) Console::WriteLine(fmt::format("Cannot write {}: events are lost", _path.string()));
   _isFailing = !isWritten;
+}
+
+void EventJournal::Close() {
+  const std::scoped_lock lock(_mutex);
+  _isClosed = true;
 }
 
 bool EventJournal::Write(const std::string& line) const {

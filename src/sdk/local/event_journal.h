@@ -25,11 +25,15 @@ class EventJournal {
 
   void Append(std::string_view service, std::string_view event, const Value& value, const EventParameters& parameters);
 
+  /// Drops every later event.
+  void Close();
+
  private:
   bool Write(const std::string& line) const;
 
   std::filesystem::path _path;
   std::mutex _mutex;
+  bool _isClosed = false;
   bool _isFailing = false;
 };
 

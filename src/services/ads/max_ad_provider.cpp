@@ -148,7 +148,7 @@ void MaxAdProvider::ShowRewardedVideo(const std::string& trigger, std::function<
 void MaxAdProvider::InitializeRewardedAds() {
   kLogger.Debug("InitializeRewardedAds");
   AdHandlers handlers{
-      .Loaded = [this] { _contexts.app().isRewardedVideoAvailable(true); },
+      .Loaded = [this] { OnRewardedAdLoadedEvent(); },
       .Displayed = [this] { OnRewardedAdDisplayedEvent(); },
       .Clicked = [this] { OnRewardedAdClickedEvent(); },
       .ReceivedReward = [this](const AdReward& reward) { OnRewardedAdReceivedRewardEvent(reward); },
@@ -164,6 +164,8 @@ void MaxAdProvider::LoadRewardedAd() {
   _contexts.app().isRewardedVideoAvailable(false);
   _mediation.Load(AdFormat::Rewarded, _rewardedAdUnitId);
 }
+
+void MaxAdProvider::OnRewardedAdLoadedEvent() { _contexts.app().isRewardedVideoAvailable(true); }
 
 void MaxAdProvider::OnRewardedAdDisplayedEvent() {
   kLogger.Debug("OnRewardedAdDisplayedEvent");

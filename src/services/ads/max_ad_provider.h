@@ -37,6 +37,7 @@ class MaxAdProvider final : public IAdProvider, public Mortal, public IAnyAppIni
 
   void InitializeRewardedAds();
   void LoadRewardedAd();
+  void OnRewardedAdLoadedEvent();
   void OnRewardedAdDisplayedEvent();
   void OnRewardedAdClickedEvent();
   void OnRewardedAdReceivedRewardEvent(const AdReward& reward);

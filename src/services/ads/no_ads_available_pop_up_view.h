@@ -5,7 +5,7 @@
 
 namespace tessaro {
 
-/// The no-ads notice for a template that stays out of the modal stack. The game's own uses `NoAdsAvailablePopupView`.
+/// The no-ads notice outside the modal stack. No template uses it yet: the game's is `NoAdsAvailablePopupView`.
 class NoAdsAvailablePopUpView : public PopupView {
  public:
   NoAdsAvailablePopUpView(CanvasGroup& group, Object& panel, UiButton& continueButton)

@@ -2,6 +2,7 @@
 
 #include "app/time/time_service.h"
 #include "engine/tween/shortcuts.h"
+#include "ui/navigation/block_undo.h"
 #include "ui/templates/builders.h"
 
 namespace tessaro {
@@ -33,7 +34,7 @@ void AsyncLoadingView::Link(Contexts& contexts, GameEntity entity) {
   } else {
     ShowInstantly();
   }
-  app.undoActions().Value.Add(*this, [] {});
+  app.undoActions().Value.Add(*this, BlockUndo);
 }
 
 void AsyncLoadingView::OnDestroyed(GameEntity entity) {

@@ -1,6 +1,7 @@
 #include "ui/pages/ui_page.h"
 
 #include "app/views/engine_view.h"
+#include "ui/navigation/block_undo.h"
 
 namespace tessaro {
 namespace {
@@ -14,28 +15,23 @@ void UiPage::Show(Callback onComplete) {
   if (CanUndo()) {
     UndoActions().Add(*this, [this] { Undo(); });
   } else if (BlocksUndo()) {
-    UndoActions().Add(*this, [] {});
+    UndoActions().Add(*this, BlockUndo);
   }
-  Resume(std::move(onComplete));
+  Arrive(_showTween, std::move(onComplete));
 }
 
 void UiPage::Hide(Callback onComplete) {
   RemoveListeners();
   UndoActions().Remove(*this);
-  Play(Pose::Hidden, std::move(onComplete));
+  Play(_hideTween, Pose::Hidden, std::move(onComplete));
 }
 
 void UiPage::Suspend(Callback onComplete) {
   RemoveListeners();
-  Play(Pose::Suspended, std::move(onComplete));
+  Play(_suspendTween, Pose::Suspended, std::move(onComplete));
 }
 
-void UiPage::Resume(Callback onComplete) {
-  Play(Pose::Shown, [this, onComplete = std::move(onComplete)] {
-    AddListeners();
-    if (onComplete) onComplete();
-  });
-}
+void UiPage::Resume(Callback onComplete) { Arrive(_resumeTween, std::move(onComplete)); }
 
 GameEntity UiPage::LinkedEntity() const { return GetObject().Get<EngineView>()->LinkedEntity(); }
 
@@ -57,10 +53,22 @@ void UiPage::RemoveListeners() {
   if (auto* view = GetObject().Get<IUiPageDelegate>()) view->RemoveListeners();
 }
 
-void UiPage::Play(Pose pose, Callback onComplete) {
-  _transition = Sequence(*this);
-  AnimateTo(pose, _transition);
-  _transition.OnComplete(std::move(onComplete));
+void UiPage::KillTweens() {
+  for (Sequence* transition : {&_showTween, &_hideTween, &_suspendTween, &_resumeTween}) transition->Kill();
+}
+
+void UiPage::Arrive(Sequence& transition, Callback onComplete) {
+  Play(transition, Pose::Shown, [this, onComplete = std::move(onComplete)] {
+    AddListeners();
+    if (onComplete) onComplete();
+  });
+}
+
+void UiPage::Play(Sequence& transition, Pose pose, Callback onComplete) {
+  KillTweens();
+  transition = Sequence(*this);
+  AnimateTo(pose, transition);
+  transition.OnComplete(std::move(onComplete));
 }
 
 }  // namespace tessaro

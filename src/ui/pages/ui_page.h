@@ -35,8 +35,11 @@ class UiPage : public UiWidget<> {
   void Suspend(Callback onComplete = {});
   void Resume(Callback onComplete = {});
 
-  /// The running transition, to which a view may add tweens of its own.
-  Sequence& Transition() { return _transition; }
+  /// The transitions, of which at most one runs. A view may add tweens of its own to the one that it has just begun.
+  Sequence& ShowTween() { return _showTween; }
+  Sequence& HideTween() { return _hideTween; }
+  Sequence& SuspendTween() { return _suspendTween; }
+  Sequence& ResumeTween() { return _resumeTween; }
 
   GameEntity LinkedEntity() const;
   bool CanUndo() const;
@@ -52,12 +55,17 @@ class UiPage : public UiWidget<> {
   virtual bool BlocksUndo() const = 0;
 
   void RemoveListeners();
+  void KillTweens();
 
  private:
   void AddListeners();
-  void Play(Pose pose, Callback onComplete);
+  void Arrive(Sequence& transition, Callback onComplete);
+  void Play(Sequence& transition, Pose pose, Callback onComplete);
 
-  Sequence _transition;
+  Sequence _showTween;
+  Sequence _hideTween;
+  Sequence _suspendTween;
+  Sequence _resumeTween;
   bool _isWired = false;
 };
 

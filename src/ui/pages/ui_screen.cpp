@@ -8,7 +8,7 @@ namespace tessaro {
 
 void UiScreen::Drag(float x, ModalState state) {
   if (!_dragStart) {
-    Transition().Kill();
+    KillTweens();
     RemoveListeners();
     _dragStart = GetObject().Rect().AnchorMin().x;
   }

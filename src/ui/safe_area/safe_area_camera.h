@@ -5,6 +5,7 @@
 namespace tessaro {
 
 /// Zooms and shifts the orthographic `Camera` on its object so that a frame of a given shape fits into the safe area.
+/// No scene uses it yet.
 class SafeAreaCamera : public AbstractSafeArea {
  public:
   /// The frame's width over its height.

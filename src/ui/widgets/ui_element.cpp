@@ -12,7 +12,9 @@ void UiElement::SetEnabled(bool isEnabled) {
   if (_isWidgetEnabled == isEnabled) return;
   _isWidgetEnabled = isEnabled;
   if (IUiElementDelegate* widget = Delegate()) widget->OnEnabledChanged(isEnabled);
-  for (UiElement* child : GetTopLevelChildren(GetObject())) child->ParentEnabledChanged(isEnabled);
+  for (UiElement* child : UiElementExtension::GetTopLevelChildren(GetObject())) {
+    child->ParentEnabledChanged(isEnabled);
+  }
 }
 
 bool UiElement::IsEnabledInHierarchy() const {
@@ -31,7 +33,7 @@ void UiElement::OnAnyThemeConfig(ConfigEntity, const IThemeConfig* value) {
 
 void UiElement::OnEnable() { _listener.Create(Contexts::sharedInstance().config()).AddAnyThemeConfigListener(*this); }
 
-std::vector<UiElement*> GetTopLevelChildren(const Object& parent) {
+std::vector<UiElement*> UiElementExtension::GetTopLevelChildren(const Object& parent) {
   std::vector<UiElement*> elements;
   for (const std::unique_ptr<Object>& child : parent.Children()) {
     if (auto* element = child->Get<UiElement>()) elements.push_back(element);

@@ -47,7 +47,10 @@ class UiElement : public Behaviour, public IAnyThemeConfigListener {
   ListenerEntity<ConfigEntity> _listener;
 };
 
-/// The elements on the direct children of an object.
-std::vector<UiElement*> GetTopLevelChildren(const Object& parent);
+/// Finds elements in the tree of objects.
+struct UiElementExtension {
+  /// The elements on the direct children of an object.
+  static std::vector<UiElement*> GetTopLevelChildren(const Object& parent);
+};
 
 }  // namespace tessaro

@@ -5,7 +5,7 @@
 
 namespace tessaro {
 
-/// Opens the tapped link of a label as a URL.
+/// Opens the tapped link of a label as a URL. No page uses it yet.
 class UiLabelLink : public Behaviour {
  public:
   UiLabelLink(OnPointerClickHandler& clickHandler, UiLabel& label) : _clickHandler(clickHandler), _label(label) {}

@@ -33,6 +33,12 @@ class Consent : public Journey {
     Tap("GdprButton");
   }
 
+  void StopSharing() {
+    Tap("ShareDataSwitch");
+    Tap("SaveButton");
+    Tap("ConfirmButton");
+  }
+
   /// The middle of the link in the consent text.
   Vec2 FindLink() const {
     const Label* text = nullptr;
@@ -108,15 +114,44 @@ TEST_F(Consent, TheCountryAndTheStoredAnswerDecideWhoIsAsked) {
 TEST_F(Consent, OptingOutThroughTheLinkBeforeAnsweringNeedsNoRestart) {
   LaunchInGermany();
   Game().Tap(FindLink());
-  Tap("ShareDataSwitch");
-  Tap("SaveButton");
-  Tap("ConfirmButton");
+  StopSharing();
   Tap("SaveButton");
   Tap("OptInButton");
   WaitForTheGame();
 
   EXPECT_THAT(State().Screens, IsEmpty());
   EXPECT_EQ(Stored(kConsentKey), "3");
+  Quit();
+  EXPECT_THAT(ReadJournal(_data.Path()), IsEmpty());
+}
+
+TEST_F(Consent, AQuestionLeftOpenAtTheLastStartIsSettledOnlyByItsButton) {
+  LaunchInGermany();
+  LaunchInGermany();
+  Tap("PrivacySettingsButton");
+  StopSharing();
+  WaitForButton("SaveButton");
+  EXPECT_EQ(Stored(kConsentKey), "3");
+  EXPECT_FALSE(State().Ready);
+
+  Tap("ShareDataSwitch");
+  Tap("SaveButton");
+  Tap("OptInButton");
+  WaitForTheGame();
+  EXPECT_THAT(State().Screens, IsEmpty());
+  EXPECT_THAT(ReadEvents(_data.Path()), Contains("firebase login"));
+}
+
+TEST_F(Consent, NothingIsRecordedFromTheMomentOfAnOptOut) {
+  SaveCompletedLevels(1);
+  Save([](Preferences& preferences) { preferences.SetInt(kConsentKey, 2); });
+  _options.Launch.Device.Country = "DE";
+  _options.Launch.Ads = AdsMode::None;  // Every retry of a load is an event.
+  Start();
+  OpenPrivacyFromSettings();
+  StopSharing();
+  EXPECT_THAT(TakeEvents(_data.Path()), Contains("firebase login"));
+  Wait(5);
   Quit();
   EXPECT_THAT(ReadJournal(_data.Path()), IsEmpty());
 }
@@ -151,9 +186,7 @@ TEST_F(Consent, AChangeOfMindInTheSettingsCountsFromTheRestartItAsksFor) {
   _options.Launch.Device.Country = "DE";
   Start();
   OpenPrivacyFromSettings();
-  Tap("ShareDataSwitch");
-  Tap("SaveButton");
-  Tap("ConfirmButton");
+  StopSharing();
   Wait(1);
   Game().PressKey(Key::Escape);
   Wait(1);

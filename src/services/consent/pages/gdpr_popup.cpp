@@ -37,6 +37,8 @@ void GdprPopup::Build(Object& root) {
 
 void GdprPopup::Link(Contexts& contexts, GameEntity entity) {
   ModalUiPopup::Link(contexts, entity);
+  // A question left open at an earlier start is still the first, so the privacy popup must not settle it before the OK.
+  contexts.app().isFirstGdprConsentRequest(true);
   GetUiPopup().Show();
   Text->SetText(contexts.app().localization().value->GdprText(Device::Instance().ProductName()));
   _appListener.Create(contexts.app()).AddAnyContinueWithGdprConsentListener(*this);

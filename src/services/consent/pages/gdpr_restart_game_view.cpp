@@ -2,6 +2,7 @@
 
 #include "services/consent/pages/gdpr_notice_screen.h"
 #include "ui/localization/localization.h"
+#include "ui/navigation/block_undo.h"
 
 namespace tessaro {
 
@@ -15,7 +16,7 @@ void GdprRestartGameView::Build(Object& root) {
 
 void GdprRestartGameView::Link(Contexts& contexts, GameEntity entity) {
   ModalUiScreen::Link(contexts, entity);
-  contexts.app().undoActions().Value.Add(*this, [] {});
+  contexts.app().undoActions().Value.Add(*this, BlockUndo);
 }
 
 }  // namespace tessaro
