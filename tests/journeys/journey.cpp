@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "app/config/game_config.h"
 #include "autoplay/autoplayer.h"
 #include "autoplay/solution.h"
 #include "engine/storage/preferences.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kFramesBetweenLooks = 6;
 constexpr int kPatienceFrames = 15 * Driver::kFramesPerSecond;
+constexpr double kPageArrivalSeconds = 0.7;
 constexpr double kLongestAdSeconds = 3.2;
 
 }  // namespace
@@ -69,6 +71,8 @@ void Journey::Quit() {
   _game.reset();
 }
 
+const IGameConfig& Journey::GameConfig() { return Contexts::sharedInstance().config().game(); }
+
 void Journey::WaitUntil(std::string_view what, const std::function<bool(const Snapshot&)>& holds) {
   for (int frames = 0; !holds(State()); frames += kFramesBetweenLooks) {
     if (frames > kPatienceFrames)
@@ -86,6 +90,16 @@ void Journey::WaitForLevel(int level, bool isDaily) {
     return state.Level == level && state.Daily == isDaily && !state.Complete && state.Screens.empty();
   });
   Wait(1);  // The transition or the page before it is still in the way.
+}
+
+void Journey::WaitForText(const std::string& text) {
+  WaitUntil(text, [&](const Snapshot& state) { return std::ranges::count(state.Texts, text) > 0; });
+}
+
+void Journey::WaitForPage(const std::string& name) {
+  const auto endsWithIt = [&](const std::vector<std::string>& stack) { return !stack.empty() && stack.back() == name; };
+  WaitUntil(name, [&](const Snapshot& state) { return endsWithIt(state.Screens) || endsWithIt(state.Popups); });
+  Wait(kPageArrivalSeconds);
 }
 
 void Journey::Tap(std::string_view buttonName) {
@@ -146,6 +160,11 @@ void Journey::WatchAd() {
   WaitUntil("an ad", [](const Snapshot& state) { return state.Ad.has_value(); });
   Wait(kLongestAdSeconds);
   Tap("AdCloseButton");
+}
+
+void Journey::AbandonAd() {
+  Tap("AdCloseButton");
+  Wait(1);  // For the answer, and for the next ad to load.
 }
 
 }  // namespace tessaro

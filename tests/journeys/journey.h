@@ -11,6 +11,7 @@
 namespace tessaro {
 
 class Preferences;
+struct IGameConfig;
 
 /// A test that plays the real game through the driver, from a fresh install unless it prepares a saved game. It fails
 /// if any frame raises an error.
@@ -34,12 +35,16 @@ class Journey : public testing::Test {
 
   Driver& Game() { return *_game; }
   Snapshot State() const { return _game->State(); }
+  static const IGameConfig& GameConfig();
   void Wait(double seconds) { _game->Wait(seconds); }
 
   /// These wait as a player would, and end the test if they wait in vain.
   void WaitUntil(std::string_view what, const std::function<bool(const Snapshot&)>& holds);
   void WaitForButton(std::string_view name);
   void WaitForLevel(int level, bool isDaily = false);
+  void WaitForText(const std::string& text);
+  /// Until the screen or popup of this name is the top of its stack and has arrived.
+  void WaitForPage(const std::string& name);
   void Tap(std::string_view buttonName);
 
   bool HasButton(std::string_view name) const { return State().FindButton(name) != nullptr; }
@@ -58,6 +63,8 @@ class Journey : public testing::Test {
 
   /// Sits through the ad that is coming up, to its end, and closes it.
   void WatchAd();
+  /// Closes the ad that is coming up as soon as it can be closed, which forfeits a video's reward.
+  void AbandonAd();
 
   TemporaryFolder _data;
   DriverOptions _options;

@@ -27,7 +27,6 @@ void DailyLevelSelectorView::Link(Contexts& contexts, GameEntity entity) {
   const bool hasOffer = contexts.game().hasNewDailyLevel();
   const int newest = hasOffer ? contexts.game().newDailyLevel().Value : SavegameService::Instance().CurrentDailyLevel();
 
-  _grid->Clear();
   for (int level = 0; level <= newest; ++level) {
     const bool isOnOffer = hasOffer && level == newest;
     LevelItemView& item = _grid->AddItem(level);
@@ -38,6 +37,11 @@ void DailyLevelSelectorView::Link(Contexts& contexts, GameEntity entity) {
 
   const float progress = static_cast<float>(newest) / static_cast<float>(LevelService::DailyLevelCount());
   _scroll = ScrollTo(_grid->Scroll(), 1 - progress, kScrollSeconds).SetDelay(kScrollDelaySeconds);
+}
+
+void DailyLevelSelectorView::Cleanup(bool isPooled) {
+  _grid->Clear();
+  ModalUiScreen::Cleanup(isPooled);
 }
 
 }  // namespace tessaro

@@ -19,6 +19,9 @@ class DailyLevelSelectorView : public ModalUiScreen {
   void Link(Contexts& contexts, GameEntity entity) override;
 
  private:
+  /// The buttons go back to their pool only now, so that they stay in view while the screen slides out.
+  void Cleanup(bool isPooled) override;
+
   LevelGrid* _grid = nullptr;
   Tween _scroll;
 };

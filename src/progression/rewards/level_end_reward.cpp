@@ -38,24 +38,33 @@ void LevelEndReward::Offer() {
 }
 
 void LevelEndReward::AddRewardedListener(const Mortal& owner, std::function<void()> onRewarded) {
-  if (!_onRewarded.IsConnected()) {
-    _continueButton->AddClickListener(*this, [this] { _onRewarded.Emit(); });
-    _claimButton->AddClickListener(*this, [this] { Claim(); });
-    _claimGiftButton->AddClickListener(*this, [this] { OpenGift(); });
-    _discardGiftButton->AddClickListener(*this, [this] { DiscardGift(); });
-  }
   _onRewarded.Connect(owner, std::move(onRewarded));
+  UpdateWiring();
+}
+
+void LevelEndReward::RemoveRewardedListener(const Mortal& owner) {
+  _onRewarded.Disconnect(owner);
+  UpdateWiring();
 }
 
 void LevelEndReward::RemoveAllRewardedListener() {
   _onRewarded.DisconnectAll();
-  for (UiButton* button : {_continueButton, _claimButton, _discardGiftButton}) button->RemoveAllClickListeners();
-  _claimGiftButton->RemoveAllClickListeners();
+  UpdateWiring();
 }
 
 void LevelEndReward::SetReward(int amount) {
   _reward = amount;
   _rewardText->SetText(std::to_string(amount));
+}
+
+void LevelEndReward::UpdateWiring() {
+  for (UiButton* button : {_continueButton, _claimButton, _discardGiftButton}) button->RemoveAllClickListeners();
+  _claimGiftButton->RemoveAllClickListeners();
+  if (!_onRewarded.IsConnected()) return;
+  _continueButton->AddClickListener(*this, [this] { _onRewarded.Emit(); });
+  _claimButton->AddClickListener(*this, [this] { Claim(); });
+  _claimGiftButton->AddClickListener(*this, [this] { OpenGift(); });
+  _discardGiftButton->AddClickListener(*this, [this] { DiscardGift(); });
 }
 
 void LevelEndReward::SetThemeReward(const IThemeConfig& theme) {

@@ -30,14 +30,17 @@ class LevelEndReward : public Behaviour {
   /// `onRewarded` is called when the player continues: at once, or when the claimed coins have flown. The buttons work
   /// only while someone listens.
   void AddRewardedListener(const Mortal& owner, std::function<void()> onRewarded);
+  void RemoveRewardedListener(const Mortal& owner);
   void RemoveAllRewardedListener();
 
+  /// What the claim button shows and pays.
   int Reward() const { return _reward; }
+  void SetReward(int amount);
 
  private:
   enum class Choice { Continue, Claim, OpenOrDiscardGift };
 
-  void SetReward(int amount);
+  void UpdateWiring();
   void SetThemeReward(const IThemeConfig& theme);
   void ShowButtons(Choice choice);
 

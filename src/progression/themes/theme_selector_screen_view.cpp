@@ -46,9 +46,12 @@ void ThemeSelectorScreenView::UpdateThemeCost() {
 
 void ThemeSelectorScreenView::CheckButtonState() { _unlockRandomButton->Element().SetEnabled(CanBuyTheme()); }
 
+bool ThemeSelectorScreenView::HasEnoughMoney() const {
+  return _contexts.game().money().Value >= _contexts.game().themeCost().Value;
+}
+
 bool ThemeSelectorScreenView::CanBuyTheme() const {
-  const bool hasEnoughMoney = _contexts.game().money().Value >= _contexts.game().themeCost().Value;
-  return hasEnoughMoney && !ThemeService::GetLockedThemes(ThemeUnlockMode::Money).empty();
+  return HasEnoughMoney() && !ThemeService::GetLockedThemes(ThemeUnlockMode::Money).empty();
 }
 
 void ThemeSelectorScreenView::UnlockRandomTheme() {

@@ -36,6 +36,7 @@ class ThemeSelectorScreenView : public ModalUiScreen,
 
   void UpdateThemeCost();
   void CheckButtonState();
+  bool HasEnoughMoney() const;
   bool CanBuyTheme() const;
   void UnlockRandomTheme();
   void Buy(const IThemeConfig& theme);

@@ -44,4 +44,9 @@ void LevelSelectorView::OnLevelTier(GameEntity /*entity*/, int value) {
   _grid->Scroll().SetVerticalNormalizedPosition(isNearTheEnd ? 0 : 1);
 }
 
+void LevelSelectorView::Cleanup(bool isPooled) {
+  _grid->Clear();
+  ModalUiScreen::Cleanup(isPooled);
+}
+
 }  // namespace tessaro

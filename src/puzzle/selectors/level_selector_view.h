@@ -15,6 +15,9 @@ class LevelSelectorView : public ModalUiScreen, public ILevelTierListener, publi
   void OnAnyCloseAllPopups(GameEntity) override { Close(); }
 
  private:
+  /// The buttons go back to their pool only now, so that they stay in view while the screen slides out.
+  void Cleanup(bool isPooled) override;
+
   UiLabel* _title = nullptr;
   LevelGrid* _grid = nullptr;
   Object* _commingSoon = nullptr;

@@ -32,14 +32,17 @@ void LevelTierSelectorView::Link(Contexts& contexts, GameEntity entity) {
   ModalUiScreen::Link(contexts, entity);
   entity.AddAnyCloseAllPopupsListener(*this);
 
-  // The buttons go back only now, so that they stay in view while the screen slides out.
-  _pool.PushAll();
   for (int tier = 0; tier < Tier::Count(); ++tier) _pool.Get().SetTier(Tier::At(tier));
   _commingSoon->SetAsLastSibling();
   _scrollRect->SetVerticalNormalizedPosition(1);
 
   SavegameService& savegame = SavegameService::Instance();
-  if (savegame.IsLevelComplete(0)) savegame.SetLevelUnlockSeen(true);
+  if (savegame.IsLevelComplete(0) && !savegame.LevelUnlockSeen()) savegame.SetLevelUnlockSeen(true);
+}
+
+void LevelTierSelectorView::Cleanup(bool isPooled) {
+  _pool.PushAll();
+  ModalUiScreen::Cleanup(isPooled);
 }
 
 }  // namespace tessaro

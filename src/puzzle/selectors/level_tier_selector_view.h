@@ -18,6 +18,9 @@ class LevelTierSelectorView : public ModalUiScreen, public IAnyCloseAllPopupsLis
   void OnAnyCloseAllPopups(GameEntity) override { Close(); }
 
  private:
+  /// The buttons go back to their pool only now, so that they stay in view while the screen slides out.
+  void Cleanup(bool isPooled) override;
+
   ScrollRect* _scrollRect = nullptr;
   Object* _levelChunkParent = nullptr;
   Object* _commingSoon = nullptr;

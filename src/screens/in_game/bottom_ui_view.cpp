@@ -45,7 +45,12 @@ void BottomUiView::OnDestroyed(GameEntity entity) {
 
 void BottomUiView::OnAnyCurrentLevel(GameEntity entity, int value) {
   const bool isPastTutorial = value >= _contexts.config().game().MinLevelForBottomUi || entity.isDailyLevel();
-  isPastTutorial&& value < LevelService::LevelCount() - 1 ? Show() : Hide();
+  const bool isLast = value >= LevelService::LevelCount() - 1;
+  if (isPastTutorial && !isLast) {
+    Show();
+  } else {
+    Hide();
+  }
 }
 
 void BottomUiView::Show() {

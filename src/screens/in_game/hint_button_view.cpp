@@ -30,9 +30,14 @@ void HintButtonView::OnAnyCurrentLevel(GameEntity entity, int value) {
 
 void HintButtonView::Click() {
   SetEnabled(false);
-  AdService::Instance().ShowRewardedVideo(
-      *this, "Hint", [this](bool isEarned) { isEarned&& Game().hasCurrentLevel() ? GrantHint() : SetEnabled(true); },
-      [this] { SetEnabled(true); });
+  const auto onVideo = [this](bool isEarned) {
+    if (isEarned && Game().hasCurrentLevel()) {
+      GrantHint();
+    } else {
+      SetEnabled(true);
+    }
+  };
+  AdService::Instance().ShowRewardedVideo(*this, "Hint", onVideo, [this] { SetEnabled(true); });
 }
 
 void HintButtonView::GrantHint() {

@@ -51,8 +51,9 @@ void RestartLevelButton::OnAnyLevelFailed(GameEntity /*entity*/) {
 
   Object& button = _button->GetObject();
   _attentionSequence = Sequence(*this);
-  for (const float degrees : kWiggleDegrees)
+  for (const float degrees : kWiggleDegrees) {
     _attentionSequence.Append(RotateTo(button, {0, 0, degrees}, kWiggleSeconds));
+  }
   _attentionSequence.Append(ScaleTo(button, kAttentionScale, kWiggleSeconds))
       .Append(ScaleTo(button, 1, kAttentionShrinkSeconds))
       .SetLoops(kForever);
@@ -64,15 +65,15 @@ void RestartLevelButton::OnCreate() {
   listener.AddAnyLevelFailedListener(*this);
   listener.AddAnyLevelFailedRemovedListener(*this);
   listener.AddAnyLevelCompleteListener(*this);
+  listener.AddAnyCurrentLevelListener(*this);
   _restartLabel->SetAlpha(0);
 }
 
 void RestartLevelButton::StartAgain() {
-  const GameEntity level = _contexts.game().currentLevelEntity();
-  if (!level) return;
-  RequestCurrentLevel(_contexts);
-  Console::WriteLine(
-      fmt::format("Restart: {} {}", level.currentLevel().Value, level.isDailyLevel() ? "True" : "False"));
+  if (!_contexts.game().hasCurrentLevel()) return;
+  const int level = _contexts.game().currentLevel().Value;
+  RequestLevel(_contexts, level, _isDailyLevel);
+  Console::WriteLine(fmt::format("Restart: {} {}", level, _isDailyLevel ? "True" : "False"));
   DisableNotification();
 }
 

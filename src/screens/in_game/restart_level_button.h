@@ -10,7 +10,8 @@ namespace tessaro {
 class RestartLevelButton : public Behaviour,
                            public IAnyLevelFailedListener,
                            public IAnyLevelFailedRemovedListener,
-                           public IAnyLevelCompleteListener {
+                           public IAnyLevelCompleteListener,
+                           public IAnyCurrentLevelListener {
  public:
   static void AddTo(Object& row);
 
@@ -19,6 +20,7 @@ class RestartLevelButton : public Behaviour,
   void OnAnyLevelFailed(GameEntity entity) override;
   void OnAnyLevelFailedRemoved(GameEntity) override { DisableNotification(); }
   void OnAnyLevelComplete(GameEntity) override { DisableNotification(); }
+  void OnAnyCurrentLevel(GameEntity entity, int) override { _isDailyLevel = entity.isDailyLevel(); }
 
  private:
   void OnCreate() override;
@@ -31,6 +33,7 @@ class RestartLevelButton : public Behaviour,
   ListenerEntity<GameEntity> _listener;
   Tween _labelFade;
   Sequence _attentionSequence;
+  bool _isDailyLevel = false;
 };
 
 }  // namespace tessaro

@@ -44,6 +44,14 @@ void UndoButtonView::OnAnyLevelSteps(GameEntity /*entity*/, const std::vector<Le
   }
 }
 
+void UndoButtonView::OnAnyUndoCount(GameEntity /*entity*/, int value) {
+  if (value != 0) {
+    SetButtonToUndo(value);
+  } else {
+    SetButtonToReload();
+  }
+}
+
 void UndoButtonView::SetButtonToUndo(int value) {
   _undoCountText->SetText(std::to_string(value));
   _button.Icon->SetSprite(Assets::Load<Sprite>(kUndoIcon));
@@ -57,14 +65,16 @@ void UndoButtonView::SetButtonToReload() {
 void UndoButtonView::Undo() {
   if (Game().undoCount().Value > 0) return _contexts->input().CreateEntity().isUndo(true);
   SetEnabled(false);
-  AdService::Instance().ShowRewardedVideo(
-      *this, "UndoRefill", [this](bool isEarned) { isEarned ? Refill() : SetEnabled(true); },
-      [this] { SetEnabled(true); });
+  const auto onVideo = [this](bool isEarned) {
+    SetEnabled(true);
+    if (isEarned) Refill();
+  };
+  AdService::Instance().ShowRewardedVideo(*this, "UndoRefill", onVideo, [this] { SetEnabled(true); });
 }
 
 void UndoButtonView::Refill() {
   Game().ReplaceUndoCount(_contexts->config().game().UndoRefillCount);
-  SetEnabled(!Game().levelSteps().Value.empty());
+  if (Game().hasLevelSteps() && Game().levelSteps().Value.empty()) SetEnabled(false);
 }
 
 }  // namespace tessaro

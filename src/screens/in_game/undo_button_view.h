@@ -19,7 +19,7 @@ class UndoButtonView : public BottomUiButton,
   void OnAnyLevelComplete(GameEntity) override { SetEnabled(false); }
   void OnAnyCurrentLevel(GameEntity, int) override { SetEnabled(true); }
   void OnAnyLevelSteps(GameEntity entity, const std::vector<LevelStep>& steps) override;
-  void OnAnyUndoCount(GameEntity, int value) override { value != 0 ? SetButtonToUndo(value) : SetButtonToReload(); }
+  void OnAnyUndoCount(GameEntity entity, int value) override;
 
  private:
   void SetButtonToUndo(int value);

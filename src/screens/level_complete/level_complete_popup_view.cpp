@@ -59,7 +59,7 @@ void LevelCompletePopupView::AddListeners() {
   _reward->AddRewardedListener(*this, [this] { Continue(); });
 }
 
-void LevelCompletePopupView::RemoveListeners() { _reward->RemoveAllRewardedListener(); }
+void LevelCompletePopupView::RemoveListeners() { _reward->RemoveRewardedListener(*this); }
 
 void LevelCompletePopupView::CloseAndStartLevel(int level) {
   Close();

@@ -1,0 +1,89 @@
+#include <climits>
+
+#include "app/config/game_config.h"
+#include "engine/storage/preferences.h"
+#include "journeys/journey.h"
+
+namespace tessaro {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Themes : public Journey {
+ protected:
+  void OpenWith(int money) {
+    SaveCompletedLevels(7);
+    Save([money](Preferences& saved) { saved.SetInt("Money", money); });
+    Start();
+    Open();
+  }
+
+  void Open() {
+    Tap("ThemeMenuButton");
+    WaitForPage("ThemeSelectorScreen");
+  }
+};
+
+TEST_F(Themes, AVideoMakesUpThePriceAndTheBoughtThemeIsThereAfterARestart) {
+  OpenWith(170);
+  EXPECT_THAT(State().Texts, testing::IsSupersetOf({"170", "200", "7/18"}));
+  EXPECT_FALSE(HasButton("UnlockRandomButton"));
+  EXPECT_FALSE(HasButton("ThemeSeaside"));
+
+  Tap("GetMoneyThroughAdsButton");
+  WatchAd();
+  WaitForText("220");
+  Tap("UnlockRandomButton");
+  Wait(2.5);
+  EXPECT_THAT(State().Buttons, IsEmpty());
+  EXPECT_EQ(State().Theme, "Default");
+  WaitForText("20");
+  EXPECT_EQ(State().Theme, "Seaside");
+  EXPECT_THAT(State().Texts, Contains("240"));
+  EXPECT_FALSE(HasButton("UnlockRandomButton"));
+
+  Start();
+  EXPECT_EQ(State().Theme, "Seaside");
+  EXPECT_EQ(State().Money, 20);
+  Open();
+  EXPECT_TRUE(HasButton("ThemeSeaside"));
+  Tap("ThemeDefault");
+  EXPECT_EQ(State().Theme, "Default");
+}
+
+TEST_F(Themes, TheBackKeyEndsTheRouletteWithTheThemeAndALiveMenu) {
+  OpenWith(200);
+  Tap("UnlockRandomButton");
+  Game().PressKey(Key::Escape);
+  WaitForPage("MainMenu");
+  EXPECT_TRUE(HasButton("PlayButton"));
+  Wait(3);
+  EXPECT_EQ(State().Theme, "Seaside");
+  EXPECT_EQ(State().Money, 0);
+  EXPECT_THAT(State().Texts, Contains("0"));
+}
+
+TEST_F(Themes, TheLastThemeForSaleNeedsNoRouletteAndClosesTheShop) {
+  Save([](Preferences& saved) {
+    saved.SetString("Game.Theme.Unlocked", "Seaside, Blossom, Midnight, Meadow, Courtyard, Arcade, Sorbet, Forest");
+  });
+  OpenWith(5000);
+  Tap("UnlockRandomButton");
+  Wait(0.1);
+  EXPECT_EQ(State().Theme, "Porcelain");
+  EXPECT_EQ(State().Money, 5000 - 200 - 8 * 40);
+  EXPECT_FALSE(HasButton("UnlockRandomButton"));
+}
+
+TEST_F(Themes, MoneyCountsUpToTheLargestAmountAndNoFurther) {
+  OpenWith(INT_MAX - 10);
+  Tap("GetMoneyThroughAdsButton");
+  WatchAd();
+  WaitForText(std::to_string(INT_MAX));
+  EXPECT_EQ(State().Money, INT_MAX);
+}
+
+}  // namespace
+}  // namespace tessaro
