@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "autoplay/autoplayer.h"
+#include "autoplay/page_tour.h"
 #include "autoplay/solution.h"
 #include "game/timed_driver.h"
-#include "play/page_tour.h"
 #include "play/saved_game.h"
 #include "puzzle/levels/level_service.h"
 

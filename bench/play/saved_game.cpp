@@ -1,5 +1,6 @@
 #include "play/saved_game.h"
 
+#include "autoplay/page_tour.h"
 #include "engine/storage/preferences.h"
 
 namespace tessaro {
@@ -10,12 +11,7 @@ SavedGame::SavedGame(int completedLevels) {
   if (completedLevels == 0) return;
 
   Preferences saved(_folder.Path());
-  saved.SetInt("HighestLevel", completedLevels);
-  saved.SetInt("FirstSession", 0);
-  saved.SetInt("Money", 5000);
-  saved.SetInt("DailyLevelDay", 40);
-  saved.SetString("LoginGifts.LastGift", "0");
-  saved.Commit();
+  SaveReturningPlayer(saved, completedLevels);
 }
 
 }  // namespace tessaro

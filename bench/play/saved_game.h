@@ -8,7 +8,7 @@ namespace tessaro {
 /// A saved game in a temporary folder, and the options that start it.
 class SavedGame {
  public:
-  /// The player has money to spend, a daily level on offer and a gift waiting, unless it is a fresh install.
+  /// With none completed it is a fresh install.
   explicit SavedGame(int completedLevels);
 
   DriverOptions Options;

@@ -1,7 +1,7 @@
 // Shows every page of the game in a real window and quits, so that its peak memory can be read.
 
+#include "autoplay/page_tour.h"
 #include "engine/window/window.h"
-#include "play/page_tour.h"
 #include "play/saved_game.h"
 
 namespace tessaro {

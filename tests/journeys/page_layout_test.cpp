@@ -1,3 +1,4 @@
+#include "autoplay/page_tour.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/object.h"
@@ -37,27 +38,24 @@ class PageLayout : public Journey, public testing::WithParamInterface<Phone> {
     }
   }
 
-  void Inspect(const char* name) {
-    SCOPED_TRACE(name);
+  void Inspect() {
+    SCOPED_TRACE(State().Describe());
     ExpectLegibleTexts();
     ExpectLargeButtonsInTheSafeArea();
   }
 };
 
 TEST_P(PageLayout, TextsFitAndButtonsAreLargeEnough) {
-  SaveCompletedLevels(3);
-  Save([](Preferences& preferences) { preferences.SetInt("Tessaro.Gdpr.Consent", 3); });
+  Save([](Preferences& saved) {
+    saved.SetInt("Tessaro.Gdpr.Consent", 3);
+    SaveReturningPlayer(saved, kToursCompletedLevels);
+  });
   _options.Launch.Size = GetParam().Size;
   _options.Launch.Device.SafeArea = GetParam().SafeArea;
   _options.Launch.Device.Language = GetParam().Language;
   _options.Launch.Device.Country = "DE";
-  Start();
-  Wait(4);
-  Inspect("MainMenu");
-
-  Tap("SettingsButton");
-  Wait(1);
-  Inspect("SettingsScreen");
+  Launch();
+  TourEveryPage(Game(), [this] { Inspect(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PageLayout,

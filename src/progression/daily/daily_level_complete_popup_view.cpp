@@ -19,7 +19,7 @@ constexpr float kDescriptionSizeFactor = 0.85F;
 void DailyLevelCompletePopupView::BuildPage() {
   const CelebrationView::Frame frame = CelebrationView::BuildPopup(GetObject());
   _celebration = &frame.Celebration;
-  if (_isLastLevel) AddImage(frame.Sheet, "illustrations/trophy", kIllustrationSize);
+  if (_isLastLevel) AddImage(frame.Sheet, "illustrations/trophy", kSmallIllustrationSize);
   const std::string_view description = _isLastLevel ? Localization::KeyDailyLevelsAllCompletePopupDescription
                                                     : Localization::KeyDailyLevelsPopupDescription;
   AddParagraph(frame.Sheet, description, UiLabelStyle::PopupCopy).SizeFactor = kDescriptionSizeFactor;

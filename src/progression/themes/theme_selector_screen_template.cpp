@@ -18,7 +18,7 @@ constexpr int kColumns = 2;
 constexpr float kCardGap = 24;
 constexpr float kCardWidth = (kContentWidth - (kColumns - 1) * kCardGap) / kColumns;
 
-constexpr float kVideoButtonWidth = 330;
+constexpr float kVideoButtonWidth = 310;
 constexpr Vec2 kDividerIconSize(52);
 constexpr float kDividerThickness = 4;
 

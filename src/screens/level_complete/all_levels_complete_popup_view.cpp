@@ -7,7 +7,7 @@ namespace tessaro {
 void AllLevelsCompletePopupView::Build(Object& root) {
   auto& view = root.Add<AllLevelsCompletePopupView>();
   Object& sheet = view.BuildPage(Localization::KeyAllLevelsCompleteTile, Localization::KeyAllLevelsCompleteContinue);
-  AddImage(sheet, "illustrations/trophy", kIllustrationSize).GetObject().SetSiblingIndex(0);
+  AddImage(sheet, "illustrations/trophy", kSmallIllustrationSize).GetObject().SetSiblingIndex(0);
 }
 
 }  // namespace tessaro

@@ -26,7 +26,8 @@ void AddBadge(Object& row, std::string_view icon, int colorIndex) {
 /// The row sits in a slot of the column, so that it can slide in.
 UiButton& AddSetting(Object& column, std::string name, std::string_view icon, std::string_view key) {
   Object& slot = AddSlot(column, kRowSize);
-  UiButton& row = AddButton(slot, std::move(name), {.Style = UiButtonStyle::Light, .Key = key, .Size = kRowSize});
+  UiButton& row = AddButton(slot, std::move(name),
+                            {.Style = UiButtonStyle::Light, .Key = key, .Size = kRowSize, .SidePadding = kPageMargin});
   AddBadge(row.GetObject(), icon, slot.SiblingIndex());
   row.Label->SetAlignment(TextAlignment::Left);
   LayoutOf(row.Label->GetObject()).SetFlexibility(1);

@@ -8,7 +8,7 @@
 namespace tessaro {
 namespace {
 
-constexpr Logger kLogger("DebugAdProvider");
+constexpr Logger kDebugProviderLog("DebugAdProvider");
 constexpr float kAdSeconds = 1;
 constexpr float kReloadSeconds = 3;
 
@@ -18,19 +18,19 @@ DebugAdProvider::DebugAdProvider(Contexts& contexts) : _contexts(contexts) {
   _contexts.app().isRewardedVideoAvailable(true);
 }
 
-void DebugAdProvider::ShowBanner() { kLogger.Debug("ShowBanner"); }
+void DebugAdProvider::ShowBanner() { kDebugProviderLog.Debug("ShowBanner"); }
 
-void DebugAdProvider::DestroyBanner() { kLogger.Debug("DestroyBanner"); }
+void DebugAdProvider::DestroyBanner() { kDebugProviderLog.Debug("DestroyBanner"); }
 
 void DebugAdProvider::ShowInterstitial(const std::string& trigger, std::function<void(bool)> onComplete) {
-  kLogger.Debug("ShowInterstitial " + trigger);
+  kDebugProviderLog.Debug("ShowInterstitial " + trigger);
   TrackingService::Instance().TrackInterstitialShow(trigger);
   DelayedCall(*this, kAdSeconds, std::bind_front(std::move(onComplete), true));
 }
 
 void DebugAdProvider::ShowRewardedVideo(const std::string& trigger, std::function<void(bool)> onRewardedVideo,
                                         std::function<void()> /*onRewardedVideoFailed*/) {
-  kLogger.Debug("ShowRewardedVideo " + trigger);
+  kDebugProviderLog.Debug("ShowRewardedVideo " + trigger);
   TrackingService::Instance().TrackRewardedVideoShow(trigger);
   DelayedCall(*this, kAdSeconds, std::bind_front(std::move(onRewardedVideo), true));
   _contexts.app().isRewardedVideoAvailable(false);
@@ -38,7 +38,7 @@ void DebugAdProvider::ShowRewardedVideo(const std::string& trigger, std::functio
 }
 
 void DebugAdProvider::OnApplicationPause(bool pauseStatus) {
-  kLogger.Debug(pauseStatus ? "OnApplicationPause: True" : "OnApplicationPause: False");
+  kDebugProviderLog.Debug(pauseStatus ? "OnApplicationPause: True" : "OnApplicationPause: False");
 }
 
 }  // namespace tessaro

@@ -12,7 +12,7 @@
 namespace tessaro {
 namespace {
 
-constexpr Logger kLogger("MaxAdProvider");
+constexpr Logger kProviderLog("MaxAdProvider");
 constexpr float kRetrySeconds = 2;
 
 }  // namespace
@@ -25,7 +25,7 @@ MaxAdProvider::MaxAdProvider(Contexts& contexts, IAdMediation& mediation)
       _rewardedAdUnitId(MaxConfigExtension::RewardedAdUnitId(contexts.config().service())) {
   _listener.Create(contexts.app()).AddAnyAppInitializedListener(*this);
   _mediation.Initialize(contexts.config().service().MaxSdkKey, [this] {
-    kLogger.Debug("OnSdkInitializedEvent");
+    kProviderLog.Debug("OnSdkInitializedEvent");
     _isSdkInitialized = true;
     CheckReady();
   });
@@ -38,13 +38,13 @@ void MaxAdProvider::OnAnyAppInitialized(AppEntity) {
 
 void MaxAdProvider::CheckReady() {
   if (!_isSdkInitialized || !_isAppInitialized) return;
-  kLogger.Debug("Initialize");
+  kProviderLog.Debug("Initialize");
   _mediation.SetIsAgeRestrictedUser(false);
   _mediation.SetHasUserConsent(_contexts.app().continueWithGdprConsent().Value);
-  kLogger.Debug("Initialize interstitials");
+  kProviderLog.Debug("Initialize interstitials");
   InitializeInterstitialAds();
   LoadInterstitial();
-  kLogger.Debug("Initialize rewarded video");
+  kProviderLog.Debug("Initialize rewarded video");
   InitializeRewardedAds();
   LoadRewardedAd();
 }
@@ -53,13 +53,13 @@ void MaxAdProvider::CheckReady() {
 
 void MaxAdProvider::ShowBanner() {
   const bool isTop = _contexts.config().service().BannerPosition == BannerPosition::Top;
-  kLogger.Debug(isTop ? "ShowBanner Top" : "ShowBanner Bottom");
+  kProviderLog.Debug(isTop ? "ShowBanner Top" : "ShowBanner Bottom");
   _mediation.CreateBanner(_bannerAdUnitId, isTop ? BannerPlacement::TopCenter : BannerPlacement::BottomCenter);
   _mediation.ShowBanner(_bannerAdUnitId);
 }
 
 void MaxAdProvider::DestroyBanner() {
-  kLogger.Debug("DestroyBanner");
+  kProviderLog.Debug("DestroyBanner");
   _mediation.HideBanner(_bannerAdUnitId);
   _mediation.DestroyBanner(_bannerAdUnitId);
 }
@@ -72,18 +72,18 @@ bool MaxAdProvider::IsInterstitialReady() const {
 
 void MaxAdProvider::ShowInterstitial(const std::string& trigger, std::function<void(bool)> onComplete) {
   if (!IsInterstitialReady()) {
-    kLogger.Debug("ShowInterstitial - not loaded yet");
+    kProviderLog.Debug("ShowInterstitial - not loaded yet");
     if (onComplete) onComplete(false);
     return;
   }
-  kLogger.Debug("ShowInterstitial");
+  kProviderLog.Debug("ShowInterstitial");
   _onInterstitialComplete = std::move(onComplete);
   _trigger = trigger;
   _mediation.Show(AdFormat::Interstitial, _interstitialAdUnitId);
 }
 
 void MaxAdProvider::InitializeInterstitialAds() {
-  kLogger.Debug("InitializeInterstitialAds");
+  kProviderLog.Debug("InitializeInterstitialAds");
   AdHandlers handlers{
       .Displayed = [this] { OnInterstitialDisplayedEvent(); },
       .Clicked = [this] { OnInterstitialClickedEvent(); },
@@ -95,28 +95,28 @@ void MaxAdProvider::InitializeInterstitialAds() {
 }
 
 void MaxAdProvider::LoadInterstitial() {
-  kLogger.Debug("LoadInterstitial");
+  kProviderLog.Debug("LoadInterstitial");
   _mediation.Load(AdFormat::Interstitial, _interstitialAdUnitId);
 }
 
 void MaxAdProvider::OnInterstitialDisplayedEvent() {
-  kLogger.Debug("OnInterstitialDisplayedEvent");
+  kProviderLog.Debug("OnInterstitialDisplayedEvent");
   TrackingService::Instance().TrackInterstitialShow(_trigger);
 }
 
 void MaxAdProvider::OnInterstitialClickedEvent() {
-  kLogger.Debug("OnInterstitialClickedEvent");
+  kProviderLog.Debug("OnInterstitialClickedEvent");
   TrackingService::Instance().TrackInterstitialClick(_trigger);
 }
 
 void MaxAdProvider::OnInterstitialHiddenEvent() {
-  kLogger.Debug("OnInterstitialHiddenEvent");
+  kProviderLog.Debug("OnInterstitialHiddenEvent");
   NotifyInterstitialComplete(true);
   LoadInterstitial();
 }
 
 void MaxAdProvider::OnInterstitialFailed(std::string_view event, int errorCode) {
-  kLogger.Debug(event);
+  kProviderLog.Debug(event);
   TrackingService::Instance().TrackInterstitialFail(_trigger, std::to_string(errorCode));
   NotifyInterstitialComplete(false);
   DelayedCall(*this, kRetrySeconds, [this] { LoadInterstitial(); });
@@ -133,11 +133,11 @@ bool MaxAdProvider::IsRewardedVideoReady() const { return _mediation.IsReady(AdF
 void MaxAdProvider::ShowRewardedVideo(const std::string& trigger, std::function<void(bool)> onRewardedVideo,
                                       std::function<void()> onRewardedVideoFailed) {
   if (!IsRewardedVideoReady()) {
-    kLogger.Debug("ShowRewardedVideo - not loaded yet");
+    kProviderLog.Debug("ShowRewardedVideo - not loaded yet");
     if (onRewardedVideoFailed) onRewardedVideoFailed();
     return;
   }
-  kLogger.Debug("ShowRewardedVideo");
+  kProviderLog.Debug("ShowRewardedVideo");
   _trigger = trigger;
   _onRewardedVideo = std::move(onRewardedVideo);
   _onRewardedVideoFailed = std::move(onRewardedVideoFailed);
@@ -146,7 +146,7 @@ void MaxAdProvider::ShowRewardedVideo(const std::string& trigger, std::function<
 }
 
 void MaxAdProvider::InitializeRewardedAds() {
-  kLogger.Debug("InitializeRewardedAds");
+  kProviderLog.Debug("InitializeRewardedAds");
   AdHandlers handlers{
       .Loaded = [this] { OnRewardedAdLoadedEvent(); },
       .Displayed = [this] { OnRewardedAdDisplayedEvent(); },
@@ -160,7 +160,7 @@ void MaxAdProvider::InitializeRewardedAds() {
 }
 
 void MaxAdProvider::LoadRewardedAd() {
-  kLogger.Debug("LoadRewardedAd");
+  kProviderLog.Debug("LoadRewardedAd");
   _contexts.app().isRewardedVideoAvailable(false);
   _mediation.Load(AdFormat::Rewarded, _rewardedAdUnitId);
 }
@@ -168,28 +168,28 @@ void MaxAdProvider::LoadRewardedAd() {
 void MaxAdProvider::OnRewardedAdLoadedEvent() { _contexts.app().isRewardedVideoAvailable(true); }
 
 void MaxAdProvider::OnRewardedAdDisplayedEvent() {
-  kLogger.Debug("OnRewardedAdDisplayedEvent");
+  kProviderLog.Debug("OnRewardedAdDisplayedEvent");
   TrackingService::Instance().TrackRewardedVideoShow(_trigger);
 }
 
 void MaxAdProvider::OnRewardedAdClickedEvent() {
-  kLogger.Debug("OnRewardedAdClickedEvent");
+  kProviderLog.Debug("OnRewardedAdClickedEvent");
   TrackingService::Instance().TrackRewardedVideoClick(_trigger);
 }
 
 void MaxAdProvider::OnRewardedAdReceivedRewardEvent(const AdReward& reward) {
-  kLogger.Debug(fmt::format("OnRewardedAdReceivedRewardEvent {} {}", reward.Amount, reward.Label));
+  kProviderLog.Debug(fmt::format("OnRewardedAdReceivedRewardEvent {} {}", reward.Amount, reward.Label));
   _receivedReward = true;
 }
 
 void MaxAdProvider::OnRewardedAdHiddenEvent() {
-  kLogger.Debug("OnRewardedAdHiddenEvent");
+  kProviderLog.Debug("OnRewardedAdHiddenEvent");
   NotifyRewardedVideoComplete();
   LoadRewardedAd();
 }
 
 void MaxAdProvider::OnRewardedAdFailed(std::string_view event, int errorCode) {
-  kLogger.Debug(fmt::format("{} {}", event, errorCode));
+  kProviderLog.Debug(fmt::format("{} {}", event, errorCode));
   TrackingService::Instance().TrackRewardedVideoFail(_trigger, std::to_string(errorCode));
   _onRewardedVideo = nullptr;  // The client may still say that the ad was hidden, and a request ends only once.
   if (const auto onFailed = std::exchange(_onRewardedVideoFailed, nullptr)) onFailed();

@@ -11,9 +11,10 @@ namespace tessaro {
 namespace {
 
 constexpr Vec2 kButtonIconSize(64);
-constexpr float kButtonIconGap = 20;
+constexpr float kButtonIconGap = 16;
 /// More below than above, for the lip of the face.
-constexpr Insets kButtonPadding{.Left = 40, .Right = 40, .Top = 12, .Bottom = 20};
+constexpr float kButtonPaddingTop = 12;
+constexpr float kButtonPaddingBottom = 20;
 /// How much of an icon button its picture fills.
 constexpr float kIconShare = 0.6F;
 
@@ -32,7 +33,8 @@ UiImage& AddSwitchPart(Object& parent, Vec2 size) { return AddImage(parent, "", 
 
 UiButton& AddButton(Object& parent, std::string name, const ButtonOptions& options) {
   Object& object = SetSize(parent.AddChild(std::move(name)), options.Size);
-  object.Add<LinearLayout>(Axis::Horizontal, LinearLayoutStyle{.Spacing = kButtonIconGap, .Padding = kButtonPadding});
+  const Insets padding{options.SidePadding, options.SidePadding, kButtonPaddingTop, kButtonPaddingBottom};
+  object.Add<LinearLayout>(Axis::Horizontal, LinearLayoutStyle{.Spacing = kButtonIconGap, .Padding = padding});
 
   auto& button = AddWidget<UiButton>(object);
   button.Style = options.Style;

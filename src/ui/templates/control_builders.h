@@ -20,6 +20,7 @@ struct ButtonOptions {
   std::string_view Key{};
   /// A width of 0 fills a column.
   Vec2 Size{0, kButtonHeight};
+  float SidePadding = 26;
 };
 
 /// The button's object is a row, to which more can be added after the caption.

@@ -29,5 +29,6 @@ inline constexpr Vec2 kIconSize{72};
 inline constexpr Vec2 kIconButtonSize{140};
 inline constexpr Vec2 kInGameButtonSize{220, 200};
 inline constexpr Vec2 kIllustrationSize{480, 360};
+inline constexpr Vec2 kSmallIllustrationSize{320, 240};
 
 }  // namespace tessaro
