@@ -19,17 +19,21 @@ void ThemeButton::SetTheme(const IThemeConfig& theme) {
 
 void ThemeButton::SetState() {
   const bool isApplied = _contexts.config().theme().Id == _theme->Id;
-  isApplied ? Select() : Deselect();
+  if (isApplied) {
+ Select();
+ } else {
+ Deselect();
+ }
 
   const bool isUnlocked = ThemeEntity().isThemeUnlocked();
-  _button->IsInteractable = isUnlocked;
-  _outline->SetEnabled(isUnlocked);
+  Button().IsInteractable = isUnlocked;
+  Outline->SetEnabled(isUnlocked);
   // The lock stands in the place of the last tile.
-  _lock->SetActive(!isUnlocked);
-  _preview.back()->GetObject().SetActive(isUnlocked);
+  Lock->SetActive(!isUnlocked);
+  Preview.back()->GetObject().SetActive(isUnlocked);
   OnAnyCompletedLevels({}, _contexts.game().completedLevels().Value);
 
-  SetActive(_animations, isUnlocked && !ThemeEntity().isThemeSeen() && !isApplied);
+  SetActive(Animations, isUnlocked && !ThemeEntity().isThemeSeen() && !isApplied);
 }
 
 void ThemeButton::ApplyTheme() {
@@ -38,21 +42,32 @@ void ThemeButton::ApplyTheme() {
   SetState();
 }
 
-void ThemeButton::Deselect() { _selected->SetActive(false); }
+void ThemeButton::Select() {
+  Selected->SetActive(true);
+  OnSelected.Emit(*this);
+}
 
-void ThemeButton::SetUnlockBorderActive(bool isActive) { _unlockBorder->SetActive(isActive); }
+void ThemeButton::Deselect() { Selected->SetActive(false); }
+
+void ThemeButton::Deactivate() {
+  Button().IsInteractable = false;
+  SetActive(Animations, false);
+  for (const std::unique_ptr<Object>& part : GetObject().Children()) part->SetActive(false);
+}
+
+void ThemeButton::SetUnlockBorderActive(bool isActive) { UnlockBorder->SetActive(isActive); }
 
 void ThemeButton::OnAnyCompletedLevels(GameEntity /*entity*/, int value) {
   if (_theme == nullptr) return;
   const Localization& texts = *_contexts.app().localization().value;
-  _levelText->SetText(
+  LevelText->SetText(
       texts.ThemeSelectorThemeButtonLevelLock(std::to_string(value), std::to_string(_theme->ThemeUnlockOrder)));
-  _levelText->GetObject().SetActive(_theme->ThemeUnlockMode == ThemeUnlockMode::Level);
+  LevelText->GetObject().SetActive(_theme->ThemeUnlockMode == ThemeUnlockMode::Level);
 }
 
 void ThemeButton::OnCreate() {
-  _listener.Create(_contexts.game()).AddAnyCompletedLevelsListener(*this);
-  _button->AddClickListener(*this, [this] { ApplyTheme(); });
+  _gameListener.Create(_contexts.game()).AddAnyCompletedLevelsListener(*this);
+  Button().AddClickListener(*this, [this] { ApplyTheme(); });
 }
 
 void ThemeButton::OnEnable() {
@@ -60,21 +75,16 @@ void ThemeButton::OnEnable() {
   if (_theme != nullptr) SetState();
 }
 
-void ThemeButton::Select() {
-  _selected->SetActive(true);
-  OnSelected.Emit(*this);
-}
-
 void ThemeButton::Paint() {
-  _button->Image->SetColor(_theme->CameraBackgroundColor);
+  Button().Image->SetColor(_theme->CameraBackgroundColor);
   _edge->SetColor(_theme->EmptyTileColor);
-  _outline->SetColor(_theme->ScrollbarColor);
+  Outline->SetColor(_theme->ScrollbarColor);
   _lockIcon->SetColor(_theme->UiThemeableImage.Color);
-  _levelText->SetFont(_theme->MoneyText.Font);
-  _levelText->SetColor(_theme->MoneyText.Color);
+  LevelText->SetFont(_theme->MoneyText.Font);
+  LevelText->SetColor(_theme->MoneyText.Color);
 
   int index = _theme->PreviewTileIndex;
-  for (UiImage* image : _preview) {
+  for (UiImage* image : Preview) {
     const TileThemeConfig tile = ArrayExtensions::GetWrapped(_theme->Tiles, index++);
     image->SetSprite(tile.Tile);
     image->SetColor(tile.Color);

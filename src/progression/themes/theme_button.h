@@ -19,14 +19,26 @@ class ThemeButton : public Behaviour, public IAnyCompletedLevelsListener {
   /// A layout decides a side that is given as 0.
   static ThemeButton& AddTo(Object& parent, Vec2 size);
 
+  Object* Lock = nullptr;
+  Object* Selected = nullptr;
+  UiImage* Outline = nullptr;
+  std::vector<UiImage*> Preview;
+  Object* UnlockBorder = nullptr;
+  std::vector<UiAnimation*> Animations;
+  UiLabel* LevelText = nullptr;
   Signal<ThemeButton&> OnSelected;
+
+  UiButton& Button() const { return *_uiButton; }
 
   void SetTheme(const IThemeConfig& theme);
   /// Shows whether the theme is locked, new or applied.
   void SetState();
   /// Selects the button, applies its theme and marks that as seen.
   void ApplyTheme();
+  void Select();
   void Deselect();
+  /// Makes it an empty cell, which keeps its room in the grid.
+  void Deactivate();
   /// The light of the roulette.
   void SetUnlockBorderActive(bool isActive);
 
@@ -37,24 +49,16 @@ class ThemeButton : public Behaviour, public IAnyCompletedLevelsListener {
   void OnEnable() override;
 
  private:
-  void Select();
   void Paint();
   AppEntity ThemeEntity() const;
 
-  UiButton* _button = nullptr;
+  UiButton* _uiButton = nullptr;
   UiImage* _edge = nullptr;
-  UiImage* _outline = nullptr;
-  std::vector<UiImage*> _preview;
-  Object* _lock = nullptr;
   UiImage* _lockIcon = nullptr;
-  UiLabel* _levelText = nullptr;
-  Object* _selected = nullptr;
-  Object* _unlockBorder = nullptr;
-  std::vector<UiAnimation*> _animations;
 
   Contexts& _contexts = Contexts::sharedInstance();
   const IThemeConfig* _theme = nullptr;
-  ListenerEntity<GameEntity> _listener;
+  ListenerEntity<GameEntity> _gameListener;
 };
 
 }  // namespace tessaro

@@ -43,25 +43,25 @@ ThemeButton& ThemeButton::AddTo(Object& parent, Vec2 size) {
 
   UiImage& light = Cover(AddImage(card, "rounded", {}), kRingMargin);
   light.SetColor(kRouletteColor);
-  view._unlockBorder = &light.GetObject();
+  view.UnlockBorder = &light.GetObject();
 
   // The card wears its own theme, not the applied one.
-  view._button = &AddWidget<UiButton>(card);
-  view._button->Element().IsThemeable = false;
-  view._button->Image = &Cover(AddImage(card, "rounded", {}));
-  view._button->Image->SetRaycastTarget(true);
+  view._uiButton = &AddWidget<UiButton>(card);
+  view._uiButton->Element().IsThemeable = false;
+  view._uiButton->Image = &Cover(AddImage(card, "rounded", {}));
+  view._uiButton->Image->SetRaycastTarget(true);
   view._edge = &Cover(AddImage(card, "outline", {}));
-  view._outline = &Cover(AddImage(card, "outline", {}));
-  for (int i = 0; i < kPreviewTiles; ++i) view._preview.push_back(&AddImage(card, "", kTileSize));
+  view.Outline = &Cover(AddImage(card, "outline", {}));
+  for (int i = 0; i < kPreviewTiles; ++i) view.Preview.push_back(&AddImage(card, "", kTileSize));
 
-  view._lock = &SetSize(AddColumn(card, {.Padding = {.Left = kSmallGap / 2}}), {kLockWidth, 0});
-  view._lockIcon = &AddImage(*view._lock, "icon:lock", kLockIconSize);
-  view._levelText = &AddText(*view._lock, "", UiLabelStyle::MoneyText);
-  view._levelText->Element().IsThemeable = false;
-  view._levelText->SetMaxSize(kLevelTextSize);
+  view.Lock = &SetSize(AddColumn(card, {.Padding = {.Left = kSmallGap / 2}}), {kLockWidth, 0});
+  view._lockIcon = &AddImage(*view.Lock, "icon:lock", kLockIconSize);
+  view.LevelText = &AddText(*view.Lock, "", UiLabelStyle::MoneyText);
+  view.LevelText->Element().IsThemeable = false;
+  view.LevelText->SetMaxSize(kLevelTextSize);
 
-  view._selected = &AddSelectionFrame(card);
-  view._animations = {&AddNotification(card)};
+  view.Selected = &AddSelectionFrame(card);
+  view.Animations = {&AddNotification(card)};
   return view;
 }
 

@@ -49,16 +49,16 @@ void ThemeSelectorScreenView::Build(Object& root) {
   view.BuildThemeButtonGrid(grid, ThemeService::GetThemes(ThemeUnlockMode::Money));
 
   Object& shop = AddRow(grid, {.Spacing = kCardGap});
-  view._unlockRandomButton =
+  view.UnlockRandomButton =
       &AddButton(shop, "UnlockRandomButton",
                  {.Style = UiButtonStyle::Accent, .Key = Localization::KeyThemeSelectorUnlockRandomButton});
-  LayoutOf(view._unlockRandomButton->GetObject()).SetFlexibility(1);
-  view._costsText = &AddCoinAmount(*view._unlockRandomButton);
-  view._unlockRandomButton->Animations = {&AddGlint(view._unlockRandomButton->GetObject())};
-  view._getMoneyThroughAdsButton = &AddAdButton(shop, "GetMoneyThroughAdsButton", "ThemeSelectorMoney", "");
-  SetSize(view._getMoneyThroughAdsButton->GetObject(), {kVideoButtonWidth, kButtonHeight});
-  view._getMoneyThroughAdsButton->Button().SetText(fmt::format("+{}", view._contexts.config().game().AdReward));
-  AddCoin(view._getMoneyThroughAdsButton->GetObject());
+  LayoutOf(view.UnlockRandomButton->GetObject()).SetFlexibility(1);
+  view.CostsText = &AddCoinAmount(*view.UnlockRandomButton);
+  view.UnlockRandomButton->Animations = {&AddGlint(view.UnlockRandomButton->GetObject())};
+  view.GetMoneyThroughAdsButton = &AddAdButton(shop, "GetMoneyThroughAdsButton", "ThemeSelectorMoney", "");
+  SetSize(view.GetMoneyThroughAdsButton->GetObject(), {kVideoButtonWidth, kButtonHeight});
+  view.GetMoneyThroughAdsButton->Button().SetText(fmt::format("+{}", view._contexts.config().game().AdReward));
+  AddCoin(view.GetMoneyThroughAdsButton->GetObject());
 
   AddDivider(grid);
   view.BuildThemeButtonGrid(grid, ThemeService::GetThemes(ThemeUnlockMode::Level));
@@ -69,7 +69,7 @@ void ThemeSelectorScreenView::BuildThemeButtonGrid(Object& column, const std::ve
   for (const IThemeConfig* theme : themes) {
     if (row == nullptr || std::ssize(row->Children()) == kColumns) {
       // The rows share the height of the screen, so that every theme is in view during the roulette.
-      row = &AddRow(column, {.Spacing = kCardGap, .Along = Align::Start});
+      row = &AddRow(column, {.Spacing = kCardGap});
       LayoutOf(*row).SetPreferredHeight(kTouchSize).SetFlexibility(1);
     }
     ThemeButton& button = ThemeButton::AddTo(*row, {kCardWidth, 0});
@@ -77,6 +77,7 @@ void ThemeSelectorScreenView::BuildThemeButtonGrid(Object& column, const std::ve
     button.SetTheme(*theme);
     _themeButtons[theme->Id] = &button;
   }
+  while (row != nullptr && std::ssize(row->Children()) < kColumns) ThemeButton::AddTo(*row, {kCardWidth, 0}).Deactivate();
 }
 
 }  // namespace tessaro

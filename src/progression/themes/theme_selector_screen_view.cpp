@@ -24,13 +24,13 @@ void ThemeSelectorScreenView::OnDestroyed(GameEntity entity) {
 }
 
 void ThemeSelectorScreenView::AddListeners() {
-  _unlockRandomButton->AddClickListener(*this, [this] { UnlockRandomTheme(); });
-  _getMoneyThroughAdsButton->AddClickListener(*this, [this] { GetMoneyThroughAds(); });
+  UnlockRandomButton->AddClickListener(*this, [this] { UnlockRandomTheme(); });
+  GetMoneyThroughAdsButton->AddClickListener(*this, [this] { GetMoneyThroughAds(); });
 }
 
 void ThemeSelectorScreenView::RemoveListeners() {
-  _unlockRandomButton->RemoveAllClickListeners();
-  _getMoneyThroughAdsButton->RemoveAllClickListeners();
+  UnlockRandomButton->RemoveAllClickListeners();
+  GetMoneyThroughAdsButton->RemoveAllClickListeners();
 }
 
 void ThemeSelectorScreenView::OnThemeButtonSelected(const ThemeButton& selected) {
@@ -40,11 +40,11 @@ void ThemeSelectorScreenView::OnThemeButtonSelected(const ThemeButton& selected)
 }
 
 void ThemeSelectorScreenView::UpdateThemeCost() {
-  _costsText->SetText(std::to_string(_contexts.game().themeCost().Value));
+  CostsText->SetText(std::to_string(_contexts.game().themeCost().Value));
   CheckButtonState();
 }
 
-void ThemeSelectorScreenView::CheckButtonState() { _unlockRandomButton->Element().SetEnabled(CanBuyTheme()); }
+void ThemeSelectorScreenView::CheckButtonState() { UnlockRandomButton->Element().SetEnabled(CanBuyTheme()); }
 
 bool ThemeSelectorScreenView::HasEnoughMoney() const {
   return _contexts.game().money().Value >= _contexts.game().themeCost().Value;
@@ -73,7 +73,7 @@ void ThemeSelectorScreenView::Buy(const IThemeConfig& theme) {
 }
 
 void ThemeSelectorScreenView::GetMoneyThroughAds() {
-  Wallet::PayOut(_contexts, _contexts.config().game().AdReward, _getMoneyThroughAdsButton->GetObject().Position());
+  Wallet::PayOut(_contexts, _contexts.config().game().AdReward, GetMoneyThroughAdsButton->GetObject().Position());
 }
 
 }  // namespace tessaro

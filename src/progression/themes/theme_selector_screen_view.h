@@ -22,6 +22,10 @@ class ThemeSelectorScreenView : public ModalUiScreen,
  public:
   static void Build(Object& root);
 
+  UiLabel* CostsText = nullptr;
+  UiButton* UnlockRandomButton = nullptr;
+  AdButton* GetMoneyThroughAdsButton = nullptr;
+
   void Link(Contexts& contexts, GameEntity entity) override;
   void OnDestroyed(GameEntity entity) override;
   void AddListeners() override;
@@ -42,9 +46,6 @@ class ThemeSelectorScreenView : public ModalUiScreen,
   void Buy(const IThemeConfig& theme);
   void GetMoneyThroughAds();
 
-  UiButton* _unlockRandomButton = nullptr;
-  UiLabel* _costsText = nullptr;
-  AdButton* _getMoneyThroughAdsButton = nullptr;
   ThemeRoulette* _roulette = nullptr;
   std::map<std::string, ThemeButton*> _themeButtons;
 };

@@ -70,6 +70,16 @@ TEST_F(Continue, AWinThatIsPausedAtOnceStillEndsInOneMainMenu) {
   EXPECT_THAT(State().Screens, ElementsAre("MainMenu", "LevelTierSelectorScreen"));
 }
 
+TEST_F(Continue, TapsOnRestartAllThroughTheTierBreakStartNothing) {
+  StartOnLevel(4);
+  const Vec2 restart = State().FindButton("RestartButton")->Center;
+  WinAndClaim();
+  for (int tap = 0; tap < 60; ++tap) Game().Tap(restart);
+  Wait(1);
+  EXPECT_EQ(State().Level, std::nullopt);
+  EXPECT_TRUE(HasButton("Tier1"));
+}
+
 TEST_F(Continue, AnInterstitialComesBetweenTwoLevelsOnceItIsDue) {
   StartOnLevel(2);
   Game().MoveClock(GameConfig().AdFreeSeconds);

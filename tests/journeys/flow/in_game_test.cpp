@@ -1,5 +1,4 @@
 #include "app/config/game_config.h"
-#include "engine/storage/preferences.h"
 #include "entity_model/contexts.h"
 #include "journeys/journey.h"
 #include "puzzle/levels/level_service.h"
@@ -9,7 +8,6 @@ namespace tessaro {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 

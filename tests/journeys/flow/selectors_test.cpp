@@ -1,3 +1,5 @@
+#include "journeys/active_objects.h"
+#include "ui/widgets/ui_label.h"
 #include "journeys/journey.h"
 
 namespace tessaro {
@@ -65,9 +67,8 @@ TEST_F(Selectors, EachTierOpensItsCompletedLevelsAndOneMore) {
 
 TEST_F(Selectors, ADoubleTapOpensOneList) {
   OpenTiers(7);
-  const Vec2 tier = State().FindButton("Tier1")->Center;
-  Game().Tap(tier);
-  Game().Tap(tier);
+  Game().Tap("Tier1");
+  Game().Tap(FlipY(ActiveObjects("Tier1").at(0)->Position()) - Vec2(100, 0));  // The part that is not covered yet.
   Wait(1);
   EXPECT_THAT(State().Screens, ElementsAre("MainMenu", "LevelTierSelectorScreen", "LevelSelectorScreen"));
 }
@@ -81,6 +82,19 @@ TEST_F(Selectors, TheBlinkEndsWithItsList) {
   Tap("BackButton");
   Wait(1);
   EXPECT_EQ(State().Tweens, tweensBefore);
+}
+
+TEST_F(Selectors, ALockedLevelsNumberIsNoPalerTheSecondTime) {
+  OpenTiers(7);
+  std::vector<Color> colors;
+  for (int visit = 0; visit < 2; ++visit) {
+    OpenTier("Tier1");
+    ActiveObjects("Level9").at(0)->ForEachActive([&](Object& part) {
+      if (const auto* number = part.Get<UiLabel>()) colors.push_back(number->GetColor());
+    });
+    Tap("BackButton");
+  }
+  EXPECT_THAT(colors, ElementsAre(colors.at(0), colors.at(0)));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.h"
+#include "journeys/active_objects.h"
 #include "journeys/journey.h"
 #include "support/journal.h"
 
@@ -6,7 +7,6 @@ namespace tessaro {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 
 constexpr double kDaySeconds = 24 * 3600;
 constexpr auto kOfferCaption = "New daily puzzle!";
@@ -26,7 +26,11 @@ class DailyLevels : public Journey {
     WaitForPage("MainMenu");
   }
 
-  bool IsOffered() const { return std::ranges::count(State().Texts, kOfferCaption) > 0; }
+  bool IsOffered() const {
+    const bool saysSo = std::ranges::count(State().Texts, kOfferCaption) > 0;
+    EXPECT_EQ(HasBubble("DailyLevelsButton"), saysSo);
+    return saysSo;
+  }
 
   void DismissLoginGift() {
     WaitForPage("LoginGiftPopup");

@@ -1,12 +1,10 @@
 #include "app/config/game_config.h"
-#include "engine/storage/preferences.h"
 #include "journeys/journey.h"
 
 namespace tessaro {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::Not;
 
 // The levels whose first completion brings these, in the shipped configuration.

@@ -1,4 +1,8 @@
 #include "app/config/game_config.h"
+#include "journeys/active_objects.h"
+#include "progression/money/wallet.h"
+#include "app/config/view_config.h"
+#include "progression/money/money_view.h"
 #include "journeys/journey.h"
 
 namespace tessaro {
@@ -75,6 +79,38 @@ TEST_F(LoginGift, TheCloseThatFollowsAClaimLeavesTheNextGiftOpen) {
   Wait(1);
   Tap("ClaimButton");
   EXPECT_EQ(State().Money, 80);
+}
+
+TEST_F(LoginGift, CoinsFlyFromTheButtonToThePopupsOwnDisplay) {
+  ComeBackForAGift();
+  Tap("ClaimButton");
+  std::size_t mostCoins = 0;
+  Vec2 lastSeen(0);
+  for (int frame = 0; frame < Driver::kFramesPerSecond; ++frame) {
+    const std::vector<Object*> coins = ActiveObjects("Coin");
+    mostCoins = std::max(mostCoins, coins.size());
+    if (!coins.empty()) lastSeen = coins.back()->Position();
+    Game().RunFrames(1);
+  }
+  EXPECT_EQ(mostCoins, Contexts::sharedInstance().config().view().FlyingMoneyParticles);
+  EXPECT_THAT(ActiveObjects("Coin"), IsEmpty());
+
+  ComeBackForAGift();
+  ActiveObjects("LoginGiftPopup").at(0)->ForEachActive([&](Object& part) {
+    if (const auto* display = part.Get<MoneyView>()) lastSeen -= display->GetPosition();
+  });
+  EXPECT_LT(glm::length(lastSeen), 30);  // A coin is last seen one frame short of its goal.
+}
+
+TEST_F(LoginGift, ADisplayThatWasHiddenInMidCountComesBackWithTheNewestAmount) {
+  ComeBackForAGift();
+  Tap("ClaimButton");
+  Game().PressKey(Key::Escape);
+  WaitUntil("the popup to be gone", [](const Snapshot&) { return ActiveObjects("LoginGiftPopup").empty(); });
+  Wallet::Add(Contexts::sharedInstance(), 1000);
+  ComeBackForAGift();
+  Wait(1);
+  EXPECT_THAT(State().Texts, testing::Contains("1040").Times(2));
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 
 #include "app/config/game_config.h"
 #include "engine/storage/preferences.h"
+#include "journeys/active_objects.h"
+#include "support/asset_copy.h"
 #include "journeys/journey.h"
 
 namespace tessaro {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class Themes : public Journey {
@@ -83,6 +84,40 @@ TEST_F(Themes, MoneyCountsUpToTheLargestAmountAndNoFurther) {
   WatchAd();
   WaitForText(std::to_string(INT_MAX));
   EXPECT_EQ(State().Money, INT_MAX);
+}
+
+TEST_F(Themes, ABubbleCallsUntilANewThemeHasBeenTriedOrThePriceIsSpent) {
+  Save([](Preferences& saved) { saved.SetString("Game.Theme.Unlocked", "Meadow"); });
+  OpenWith(200);
+  EXPECT_TRUE(HasBubble("ThemeMeadow"));
+  Tap("BackButton");
+  WaitForPage("MainMenu");
+  EXPECT_TRUE(HasBubble("ThemeMenuButton"));
+
+  Open();
+  Tap("ThemeMeadow");
+  EXPECT_FALSE(HasBubble("ThemeMeadow"));
+  Tap("BackButton");
+  WaitForPage("MainMenu");
+  EXPECT_FALSE(HasBubble("ThemeMenuButton"));
+
+  Open();
+  Tap("GetMoneyThroughAdsButton");
+  WatchAd();
+  Tap("BackButton");
+  WaitForPage("MainMenu");
+  EXPECT_TRUE(HasBubble("ThemeMenuButton"));
+}
+
+TEST_F(Themes, AnEmptyCellFillsAShortRowAndTakesNoTap) {
+  const AssetCopy assets;
+  assets.Set("themes/03_blossom.toml", R"(ThemeUnlockMode = "Disabled")");
+  _options.Launch.AssetsFolder = assets.Path();
+  OpenWith(0);
+  EXPECT_THAT(ActiveObjects("ThemeBlossom"), IsEmpty());
+  EXPECT_EQ(ActiveObjects("ThemePorcelain").at(0)->Position().x, ActiveObjects("ThemeDefault").at(0)->Position().x);
+  Game().Tap(FlipY(ActiveObjects("Theme").at(0)->Position()));
+  EXPECT_EQ(State().Theme, "Default");
 }
 
 }  // namespace
