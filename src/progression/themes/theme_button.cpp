@@ -20,10 +20,10 @@ void ThemeButton::SetTheme(const IThemeConfig& theme) {
 void ThemeButton::SetState() {
   const bool isApplied = _contexts.config().theme().Id == _theme->Id;
   if (isApplied) {
- Select();
- } else {
- Deselect();
- }
+    Select();
+  } else {
+    Deselect();
+  }
 
   const bool isUnlocked = ThemeEntity().isThemeUnlocked();
   Button().IsInteractable = isUnlocked;

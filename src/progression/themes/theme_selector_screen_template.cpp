@@ -77,7 +77,8 @@ void ThemeSelectorScreenView::BuildThemeButtonGrid(Object& column, const std::ve
     button.SetTheme(*theme);
     _themeButtons[theme->Id] = &button;
   }
-  while (row != nullptr && std::ssize(row->Children()) < kColumns) ThemeButton::AddTo(*row, {kCardWidth, 0}).Deactivate();
+  while (row != nullptr && std::ssize(row->Children()) < kColumns)
+    ThemeButton::AddTo(*row, {kCardWidth, 0}).Deactivate();
 }
 
 }  // namespace tessaro

@@ -1,6 +1,6 @@
 #include "journeys/active_objects.h"
-#include "ui/widgets/ui_label.h"
 #include "journeys/journey.h"
+#include "ui/widgets/ui_label.h"
 
 namespace tessaro {
 namespace {

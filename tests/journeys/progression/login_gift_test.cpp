@@ -1,9 +1,9 @@
 #include "app/config/game_config.h"
-#include "journeys/active_objects.h"
-#include "progression/money/wallet.h"
 #include "app/config/view_config.h"
-#include "progression/money/money_view.h"
+#include "journeys/active_objects.h"
 #include "journeys/journey.h"
+#include "progression/money/money_view.h"
+#include "progression/money/wallet.h"
 
 namespace tessaro {
 namespace {

@@ -3,8 +3,8 @@
 #include "app/config/game_config.h"
 #include "engine/storage/preferences.h"
 #include "journeys/active_objects.h"
-#include "support/asset_copy.h"
 #include "journeys/journey.h"
+#include "support/asset_copy.h"
 
 namespace tessaro {
 namespace {
