@@ -10,7 +10,7 @@ namespace {
 constexpr float kSwingDegrees = 95;
 constexpr float kSwingHalfSeconds = 0.25F;
 
-constexpr float kShadowAlpha = 0.2F;
+constexpr float kShadowAlpha = 0.14F;
 // How far the shadow of something one unit high falls: the light comes from the top left.
 constexpr Vec2 kShadowPerHeight{0.55F, -0.55F};
 
@@ -32,22 +32,22 @@ FlapView::FlapView(Object& root, const CellSet& cells, Hinge hinge)
     : _hinge(hinge), _card(root.AddChild("Card")), _shadow(root.AddChild("Shadow")) {
   Vec2 pivot(0);
   pivot[hinge.Axis] = hinge.Line();
-  root.SetLocalPosition(OnBoard(pivot));
+  root.SetPosition(OnBoard(pivot));
   for (const Cell cell : cells) {
     const Vec3 fromPivot(Vec2(cell) - pivot, 0);
-    _faces.push_back(&AddQuad(_card, "Face", fromPivot, BoardLayer::Flaps));
+    _faces.push_back(&ShapeTileView::Create(_card, fromPivot, BoardLayer::Flaps));
     _faceShadows.push_back(&AddQuad(_shadow, "Face", fromPivot, BoardLayer::Shadows));
   }
   SetAngle(0);
 }
 
 void FlapView::SetLook(const TileThemeConfig& look) {
-  _opacity = look.Color.A;
-  for (Quad* face : _faces) {
-    face->SetSprite(look.Tile);
-    face->SetColor(look.Color);
-  }
+  for (ShapeTileView* face : _faces) face->SetLook(look);
   for (Quad* shadow : _faceShadows) shadow->SetSprite(look.Tile);
+}
+
+void FlapView::SetTutorialMaterial() {
+  for (ShapeTileView* face : _faces) face->SetTutorialMaterial();
 }
 
 Tween FlapView::TurnOver(float seconds) { return Turn(0, 180, seconds).SetEase(FlickCurve); }
@@ -71,7 +71,9 @@ void FlapView::SetAngle(float degrees) {
   Vec3 reach(1);
   reach[_hinge.Axis] = std::cos(radians) - sign * kShadowPerHeight[_hinge.Axis] * height;
   _shadow.SetLocalScale(reach);
-  for (Quad* shadow : _faceShadows) shadow->SetColor(kBlack.WithA(kShadowAlpha * _opacity * height));
+  for (std::size_t index = 0; index < _faces.size(); ++index) {
+    _faceShadows[index]->SetColor(kBlack.WithA(kShadowAlpha * _faces[index]->Opacity() * height));
+  }
 }
 
 }  // namespace tessaro

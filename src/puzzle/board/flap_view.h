@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "app/config/theme/theme_config.h"
 #include "engine/tween/tween.h"
-#include "puzzle/board/board_space.h"
+#include "puzzle/board/shape_tile_view.h"
 #include "puzzle/rules/hinge.h"
 
 namespace tessaro {
@@ -19,6 +18,8 @@ class FlapView : public Behaviour {
   FlapView(Object& root, const CellSet& cells, Hinge hinge);
 
   void SetLook(const TileThemeConfig& look);
+  /// Comes before `SetLook`.
+  void SetTutorialMaterial();
 
   /// Turns all the way over the hinge, onto the mirror image of its cells.
   Tween TurnOver(float seconds);
@@ -33,9 +34,8 @@ class FlapView : public Behaviour {
   Hinge _hinge;
   Object& _card;
   Object& _shadow;
-  std::vector<Quad*> _faces;
+  std::vector<ShapeTileView*> _faces;
   std::vector<Quad*> _faceShadows;
-  float _opacity = 1;
 };
 
 }  // namespace tessaro

@@ -11,6 +11,9 @@ namespace tessaro {
 namespace {
 
 constexpr float kHintAlpha = 0.3F;
+constexpr float kSurroundingSize = 100;
+// The surrounding covers overlap by this much, so that no seam shows between them.
+constexpr Vec2 kSizeEpsilon(0.001F);
 
 }  // namespace
 
@@ -24,8 +27,10 @@ void LevelView::Link(Contexts& contexts, GameEntity entity) {
 
 void LevelView::OnLevelShape(GameEntity /*entity*/, const CellSet& tiles) {
   _bounds = GetBounds(tiles);
-  AddBackgroundTile();
-  AddCovers(tiles);
+  // The sheet has one empty tile a cell, so any offset would cut the cells in half.
+  AddBackgroundTile(_bounds.Center(), Vec2(0), _bounds.Size() + 1);
+  CoverSurroundings();
+  CoverHoles(tiles);
   FitCamera();
   ApplyTheme();
 }
@@ -33,8 +38,7 @@ void LevelView::OnLevelShape(GameEntity /*entity*/, const CellSet& tiles) {
 void LevelView::OnAnyShowHint(GameEntity /*entity*/) {
   if (!_hintTiles.empty() || !LinkedEntity().hasHint()) return;
   for (const auto& [colorIndex, cells] : LinkedEntity().hint().Value) {
-    for (const Cell cell : cells)
-      _hintTiles.emplace(colorIndex, &AddQuad(GetObject(), "Hint", OnBoard(cell), BoardLayer::Hints));
+    for (const Cell cell : cells) _hintTiles.emplace(colorIndex, &HintTileView::Create(GetObject(), cell));
   }
   ApplyTheme();
 }
@@ -43,19 +47,34 @@ void LevelView::OnUpdate() {
   if (_fittedScreenSize != Screen::Instance().Size()) FitCamera();
 }
 
-void LevelView::AddBackgroundTile() {
-  const Vec2 cellCount = _bounds.Size() + 1;
-  _background = &AddQuad(GetObject(), "Background", OnBoard(_bounds.Center()), BoardLayer::Background);
-  _background->GetObject().SetLocalScale({cellCount, 1});
-  _background->SetTextureTransform(cellCount, Vec2(0));
+void LevelView::AddBackgroundTile(Vec2 position, Vec2 offset, Vec2 scale) {
+  Quad& tile = AddQuad(GetObject(), "Background", OnBoard(position), BoardLayer::Background);
+  tile.GetObject().SetLocalScale({scale, 1});
+  tile.SetTextureTransform(scale, offset);
+  _backgroundTiles.push_back(&tile);
 }
 
-// They lie in the plane of the board, where no perspective can shift them off their cells.
-void LevelView::AddCovers(const CellSet& picture) {
+// A cover lies in the plane of the board, where no perspective can shift it off its cells.
+void LevelView::AddTile(Vec2 position, Vec2 scale) {
+  Quad& tile = AddQuad(GetObject(), "Cover", OnBoard(position), BoardLayer::Covers);
+  tile.GetObject().SetLocalScale({scale, 1});
+  _tiles.push_back(&tile);
+}
+
+void LevelView::CoverSurroundings() {
+  const Vec2 center = _bounds.Center();
+  const Vec2 cellCount = _bounds.Size() + 1;
+  const Vec2 distance = (cellCount + kSurroundingSize) / 2.0F;
+  for (const float side : {-1.0F, 1.0F}) {
+    AddTile(center + Vec2(0, side * distance.y), Vec2(kSurroundingSize) + kSizeEpsilon);
+    AddTile(center + Vec2(side * distance.x, 0), Vec2(kSurroundingSize, cellCount.y) + kSizeEpsilon);
+  }
+}
+
+void LevelView::CoverHoles(const CellSet& picture) {
   for (int y = _bounds.Min.y; y <= _bounds.Max.y; ++y) {
     for (int x = _bounds.Min.x; x <= _bounds.Max.x; ++x) {
-      if (!picture.contains({x, y}))
-        _covers.push_back(&AddQuad(GetObject(), "Cover", OnBoard({x, y}), BoardLayer::Covers));
+      if (!picture.contains({x, y})) AddTile({x, y});
     }
   }
 }
@@ -69,14 +88,14 @@ void LevelView::FitCamera() {
 
 void LevelView::ApplyTheme() {
   const IThemeConfig& theme = _contexts.config().theme();
-  if (_background != nullptr) {
-    _background->SetSprite(theme.EmptyTile);
-    _background->SetColor(theme.EmptyTileColor);
+  for (Quad* background : _backgroundTiles) {
+    background->SetSprite(theme.EmptyTile);
+    background->SetColor(theme.EmptyTileColor);
   }
-  for (Quad* cover : _covers) cover->SetColor(theme.CameraBackgroundColor);
+  for (Quad* cover : _tiles) cover->SetColor(theme.CameraBackgroundColor);
   for (const auto& [colorIndex, tile] : _hintTiles) {
     const TileThemeConfig look = ThemeService::IndexToTileThemeConfig(colorIndex);
-    tile->SetSprite(look.Tile);
+    tile->SetTexture(look.Tile);
     tile->SetColor(look.Color.WithA(kHintAlpha));
   }
 }

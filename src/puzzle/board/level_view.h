@@ -5,12 +5,12 @@
 
 #include "app/views/engine_view.h"
 #include "entity_events/listeners.h"
-#include "puzzle/board/board_space.h"
+#include "puzzle/board/hint_tile_view.h"
 #include "puzzle/rules/bounds.h"
 
 namespace tessaro {
 
-/// The picture to cover: a sheet of empty cells with covers over its holes, and the hint. It frames the camera too.
+/// The picture to cover: a sheet of empty cells with covers over its holes and around it, and the hint. It frames the camera too.
 class LevelView : public EngineView,
                   public ILevelShapeListener,
                   public IAnyShowHintListener,
@@ -28,16 +28,19 @@ class LevelView : public EngineView,
   void OnUpdate() override;
 
  private:
-  void AddBackgroundTile();
-  void AddCovers(const CellSet& picture);
+  void AddBackgroundTile(Vec2 position, Vec2 offset, Vec2 scale);
+  void AddTile(Vec2 position, Vec2 scale = Vec2(1));
+  void CoverSurroundings();
+  void CoverHoles(const CellSet& picture);
   void FitCamera();
   void ApplyTheme();
 
   CellBounds _bounds;
-  Quad* _background = nullptr;
-  std::vector<Quad*> _covers;
+  /// The covers.
+  std::vector<Quad*> _tiles;
+  std::vector<Quad*> _backgroundTiles;
   /// By the colour index of the shape whose solution they show.
-  std::multimap<int, Quad*> _hintTiles;
+  std::multimap<int, HintTileView*> _hintTiles;
   Vec2Int _fittedScreenSize{0};
   ListenerEntity<ConfigEntity> _configListener;
 };

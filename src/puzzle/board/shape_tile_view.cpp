@@ -2,7 +2,6 @@
 
 #include "app/assets/assets.h"
 #include "engine/graphics/sprite.h"
-#include "engine/input/hit_box.h"
 
 namespace tessaro {
 
@@ -10,9 +9,11 @@ namespace {
 
 constexpr int kParticlesPerLanding = 5;
 constexpr float kDustWhiteness = 0.35F;
+constexpr float kTutorialOpacity = 0.3F;
 
-// From the distance of a large board, coming nearer would not show by itself.
-constexpr float kGrowthPerUnitOfLift = 0.3F;
+// From the distance of a large board coming nearer would not show by itself, so a lifted tile also catches the light.
+constexpr float kGrowthPerUnitOfLift = 0.1F;
+constexpr float kWhitenessPerUnitOfLift = 0.9F;
 
 ParticleStyle DustStyle() {
   return {.Shape = Assets::Load<Sprite>("dust"),
@@ -26,18 +27,20 @@ ParticleStyle DustStyle() {
 
 }  // namespace
 
-ShapeTileView& ShapeTileView::Create(Object& parent, Cell cell) {
-  Quad& renderer = AddQuad(parent, "Tile", OnBoard(cell), BoardLayer::Tiles);
+ShapeTileView& ShapeTileView::Create(Object& parent, Vec3 localPosition, BoardLayer layer) {
+  Quad& renderer = AddQuad(parent, "Tile", localPosition, layer);
   Object& object = renderer.GetObject();
-  object.Add<HitBox>();
   return object.Add<ShapeTileView>(renderer, object.Add<ParticleEmitter>(DustStyle()));
 }
 
 void ShapeTileView::SetLook(const TileThemeConfig& look) {
   _renderer.SetSprite(look.Tile);
-  _renderer.SetColor(look.Color);
+  _color = look.Color;
+  UpdateColor();
   _particleSystem.SetColor(Lerp(look.Color, kWhite, kDustWhiteness));
 }
+
+void ShapeTileView::SetTutorialMaterial() { _opacity = kTutorialOpacity; }
 
 void ShapeTileView::Land() {
   _renderer.SetEnabled(true);
@@ -46,8 +49,14 @@ void ShapeTileView::Land() {
 
 void ShapeTileView::SetDepth(float depth) {
   Object& object = GetObject();
-  object.SetLocalPosition({Vec2(object.LocalPosition()), depth});
-  object.SetLocalScale(Vec3(1 + (kBoardDepth - depth) * kGrowthPerUnitOfLift));
+  object.SetPosition({Vec2(object.Position()), depth});
+  _lift = kBoardDepth - depth;
+  object.SetLocalScale(Vec3(1 + _lift * kGrowthPerUnitOfLift));
+  UpdateColor();
+}
+
+void ShapeTileView::UpdateColor() {
+  _renderer.SetColor(Lerp(_color, kWhite, _lift * kWhitenessPerUnitOfLift).WithA(_color.A * _opacity));
 }
 
 }  // namespace tessaro

@@ -7,26 +7,36 @@
 
 namespace tessaro {
 
-/// One cell of a shape. It takes touches over its whole cell, gaps included, even while a flap stands in for it.
+/// One cell of a shape or of a flap.
 class ShapeTileView : public Behaviour {
  public:
-  static ShapeTileView& Create(Object& parent, Cell cell);
+  static ShapeTileView& Create(Object& parent, Vec3 localPosition, BoardLayer layer);
 
   ShapeTileView(Quad& renderer, ParticleEmitter& particleSystem)
       : _renderer(renderer), _particleSystem(particleSystem) {}
 
   void SetLook(const TileThemeConfig& look);
+  /// Makes every later look translucent, as the tutorial's ghost is.
+  void SetTutorialMaterial();
+  float Opacity() const { return _opacity; }
+
+  /// For as long as a flap stands in for the tile.
   void Hide() { _renderer.SetEnabled(false); }
 
   /// Shows the tile again, with a puff of dust.
   void Land();
 
-  float Depth() const { return GetObject().LocalPosition().z; }
+  float Depth() const { return GetObject().Position().z; }
   void SetDepth(float depth);
 
  private:
+  void UpdateColor();
+
   Quad& _renderer;
   ParticleEmitter& _particleSystem;
+  Color _color;
+  float _opacity = 1;
+  float _lift = 0;
 };
 
 }  // namespace tessaro

@@ -7,6 +7,7 @@
 #include "entity_events/listeners.h"
 #include "puzzle/board/flap_view.h"
 #include "puzzle/board/shape_tile_view.h"
+#include "puzzle/tutorial/tutorial_ghost.h"
 
 namespace tessaro {
 
@@ -16,9 +17,9 @@ class ShapeView : public EngineView,
                   public IDragHandler,
                   public IShapeListener,
                   public IShapeColorListener,
-                  public IFoldedListener,
+                  public ISelectedShapeListener, public ISelectedShapeRemovedListener, public IFoldedListener,
                   public IShapeCompleteListener,
-                  public IAnyThemeConfigListener {
+                  public IAnyTutorialStepListener, public IAnyTutorialRemovedListener, public IAnyLevelCompleteListener, public IAnyThemeConfigListener {
  public:
   using TileMap = std::map<Cell, ShapeTileView*, CellOrder>;
 
@@ -35,15 +36,23 @@ class ShapeView : public EngineView,
 
   void OnShape(GameEntity entity, const CellSet& tiles) override;
   void OnShapeColor(GameEntity /*entity*/, int /*value*/) override { UpdateColor(); }
+  void OnSelectedShape(GameEntity /*entity*/) override { UpdateColor(); }
+  void OnSelectedShapeRemoved(GameEntity /*entity*/) override { UpdateColor(); }
   void OnFolded(GameEntity entity, bool success, int mirrorAxis, int mirrorSign, int mirrorEdge) override;
   void OnShapeComplete(GameEntity entity) override;
+  void OnAnyTutorialStep(GameEntity /*entity*/, int /*value*/) override { _ghost->Restart(); }
+  void OnAnyTutorialRemoved(GameEntity /*entity*/) override { _ghost->Restart(); }
+  void OnAnyLevelComplete(GameEntity /*entity*/) override { _ghost->Restart(); }
   void OnAnyThemeConfig(ConfigEntity /*entity*/, const IThemeConfig* /*value*/) override { UpdateColor(); }
 
  private:
+  void NormalDrag(const PointerEvent& event);
+  void TutorialDrag(const PointerEvent& event);
   void SetAsSelectedTile();
   void UpdateColor();
   CellSet RemoveTilesOutside(const CellSet& tiles);
   CellSet AddMissingTiles(const CellSet& tiles);
+  void PlaceTiles();
 
   void FoldAnimation(const CellSet& newCells, Hinge hinge);
   void UnfoldAnimation(const CellSet& oldCells, Hinge hinge);
@@ -52,6 +61,7 @@ class ShapeView : public EngineView,
   void PlayLanding();
 
   TileMap _tiles;
+  TutorialGhost* _ghost = nullptr;
   Ref<FlapView> _flap;
   /// The fold, undo or swing that moves `_flap`. The next move finishes it at once.
   Tween _foldTween;

@@ -7,10 +7,15 @@ namespace tessaro {
 CompleteShapeSystem::CompleteShapeSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game(), {GameMatcher::Shape().Added()}), _shapes(contexts.game()) {}
 
+bool CompleteShapeSystem::CheckIfMovePossible(const CellSet& tiles, FoldDirection direction) const {
+  return CanFold(tiles, direction, _shapes.CurrentBoard());
+}
+
 void CompleteShapeSystem::Execute(const std::vector<GameEntity>& /*entities*/) {
-  const Board board = _shapes.CurrentBoard();
-  for (const GameEntity shape : _shapes.GetEntities())
-    shape.isShapeComplete(!CanFoldAnywhere(shape.shape().Tiles, board));
+  for (const GameEntity shape : _shapes.GetEntities()) {
+    const auto isPossible = [&](FoldDirection direction) { return CheckIfMovePossible(shape.shape().Tiles, direction); };
+    shape.isShapeComplete(std::ranges::none_of(kFoldDirections, isPossible));
+  }
 }
 
 }  // namespace tessaro

@@ -11,6 +11,9 @@ class CompleteShapeSystem : public ReactiveSystem<GameEntity> {
  public:
   explicit CompleteShapeSystem(Contexts& contexts);
 
+  /// Whether a shape of these cells could fold that way now.
+  bool CheckIfMovePossible(const CellSet& tiles, FoldDirection direction) const;
+
  private:
   bool Filter(GameEntity entity) const override { return entity.hasShape(); }
   void Execute(const std::vector<GameEntity>& entities) override;

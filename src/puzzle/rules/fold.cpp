@@ -29,11 +29,6 @@ bool CanFold(const CellSet& tiles, FoldDirection direction, const Board& board) 
   return HasRoom(tiles, FoldHinge(tiles, direction), board);
 }
 
-bool CanFoldAnywhere(const CellSet& tiles, const Board& board) {
-  return std::ranges::any_of(kFoldDirections,
-                             [&](FoldDirection direction) { return CanFold(tiles, direction, board); });
-}
-
 UnfoldResult UnfoldTiles(const CellSet& tiles, FoldDirection direction) {
   const Hinge hinge = UnfoldHinge(tiles, direction);
   std::vector<Cell> kept;

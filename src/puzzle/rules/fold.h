@@ -25,9 +25,6 @@ FoldResult TryFold(const CellSet& tiles, FoldDirection direction, const Board& b
 /// Whether `TryFold` would succeed.
 bool CanFold(const CellSet& tiles, FoldDirection direction, const Board& board);
 
-/// Whether the shape has a move left.
-bool CanFoldAnywhere(const CellSet& tiles, const Board& board);
-
 /// Takes a fold back. `direction` is the opposite of that fold's.
 UnfoldResult UnfoldTiles(const CellSet& tiles, FoldDirection direction);
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kHandSize{0.56F, 0.72F};
 // From the middle of the picture, in shares of its size.
-constexpr Vec2 kFingertip{-0.15F, 0.42F};
+constexpr Vec2 kFingertip{-0.15F, 0.44F};
 // The hand fades at both ends of its way, so that it is not seen to jump back.
 constexpr float kFadeShare = 0.12F;
 
@@ -20,7 +20,8 @@ constexpr float kFadeShare = 0.12F;
 
 void TutorialView::Build(Object& root) {
   auto& view = root.Add<TutorialView>();
-  view._finger = &root.AddChild("Finger");
+  view._level = &root.AddChild("Level");
+  view._finger = &view._level->AddChild("Finger");
   view._hand = &AddQuad(*view._finger, "Hand", Vec3(-kFingertip * kHandSize, 0), BoardLayer::Hand);
   view._hand->SetSprite(Assets::Load<Sprite>("hand"));
   view._hand->GetObject().SetLocalScale({kHandSize, 1});
@@ -33,6 +34,7 @@ void TutorialView::OnCreate() {
   listener.AddAnyTutorialStepListener(*this);
   listener.AddAnyCurrentLevelListener(*this);
   listener.AddAnyLevelCompleteListener(*this);
+  _level->SetActive(Contexts::sharedInstance().game().hasCurrentLevel());
   Restart();
 }
 
@@ -41,7 +43,7 @@ void TutorialView::Restart() {
   _finger->SetActive(false);
 
   const GameContext& game = Contexts::sharedInstance().game();
-  if (!game.isTutorial() || !game.hasTutorialStep() || !game.hasCurrentLevel() || game.isLevelComplete()) return;
+  if (!game.isTutorial() || !game.hasTutorialStep() || !game.hasCurrentLevel()) return;
   const TutorialFold& step = kTutorialSteps.at(game.tutorialStep().Value);
   if (step.Level != game.currentLevel().Value) return;
 

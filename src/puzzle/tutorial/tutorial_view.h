@@ -19,8 +19,8 @@ class TutorialView : public Behaviour,
   void OnAnyTutorial(GameEntity /*entity*/) override { Restart(); }
   void OnAnyTutorialRemoved(GameEntity /*entity*/) override { Restart(); }
   void OnAnyTutorialStep(GameEntity /*entity*/, int /*value*/) override { Restart(); }
-  void OnAnyCurrentLevel(GameEntity /*entity*/, int /*value*/) override { Restart(); }
-  void OnAnyLevelComplete(GameEntity /*entity*/) override { Restart(); }
+  void OnAnyCurrentLevel(GameEntity /*entity*/, int /*value*/) override { _level->SetActive(true); }
+  void OnAnyLevelComplete(GameEntity /*entity*/) override { _level->SetActive(false); }
 
  protected:
   void OnCreate() override;
@@ -29,6 +29,8 @@ class TutorialView : public Behaviour,
   /// Shows the current step from its beginning, or hides the hand if the level being played has none.
   void Restart();
 
+  /// Holds the finger, and is shown while a level is being played.
+  Object* _level = nullptr;
   /// Stands where the fingertip is.
   Object* _finger = nullptr;
   Quad* _hand = nullptr;

@@ -51,9 +51,8 @@ TEST(Fold, FailsOffThePictureAndOnAnotherShape) {
   EXPECT_FALSE(left.Success);
   EXPECT_EQ(left.Mirror, (Hinge{0, -1, 0}));
   EXPECT_FALSE(CanFold(bar, Up, open)) << "only half of it would land on the picture";
-  EXPECT_TRUE(CanFoldAnywhere(bar, open));
+  EXPECT_TRUE(CanFold(bar, Right, open));
   EXPECT_FALSE(TryFold(bar, Right, blocked).Success);
-  EXPECT_FALSE(CanFoldAnywhere(bar, blocked));
 }
 
 TEST(Fold, ThePictureIsCoveredOnlyWithItsLastCell) {
