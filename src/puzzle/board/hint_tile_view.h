@@ -1,25 +1,24 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/scene/behaviour.h"
 #include "puzzle/board/board_space.h"
 
 namespace tessaro {
 
-/// One cell of a hint.
+/// One cell of a hint: a wash of the colour that belongs there, and on it a small copy of the tile at full strength,
+/// since washes alone are hard to tell apart.
 class HintTileView : public Behaviour {
  public:
-  static HintTileView& Create(Object& parent, Cell cell) {
-    Quad& renderer = AddQuad(parent, "Hint", OnBoard(cell), BoardLayer::Hints);
-    return renderer.GetObject().Add<HintTileView>(renderer);
-  }
+  static HintTileView& Create(Object& parent, Cell cell);
 
-  explicit HintTileView(Quad& spriteRenderer) : _spriteRenderer(spriteRenderer) {}
+  HintTileView(Quad& spriteRenderer, Quad& swatch) : _spriteRenderer(spriteRenderer), _swatch(swatch) {}
 
-  void SetColor(Color color) { _spriteRenderer.SetColor(color); }
-  void SetTexture(const Sprite* texture) { _spriteRenderer.SetSprite(texture); }
+  void SetColor(Color color);
+  void SetTexture(const Sprite* texture);
 
  private:
   Quad& _spriteRenderer;
+  Quad& _swatch;
 };
 
 }  // namespace tessaro

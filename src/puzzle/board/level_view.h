@@ -10,7 +10,8 @@
 
 namespace tessaro {
 
-/// The picture to cover: a sheet of empty cells with covers over its holes and around it, and the hint. It frames the camera too.
+/// The picture to cover: a sheet of empty cells with covers over its holes and around it, and the hint. It frames the
+/// camera too.
 class LevelView : public EngineView,
                   public ILevelShapeListener,
                   public IAnyShowHintListener,

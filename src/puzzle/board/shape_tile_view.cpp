@@ -2,6 +2,7 @@
 
 #include "app/assets/assets.h"
 #include "engine/graphics/sprite.h"
+#include "puzzle/board/vector3_extensions.h"
 
 namespace tessaro {
 
@@ -12,7 +13,8 @@ constexpr float kDustWhiteness = 0.35F;
 constexpr float kTutorialOpacity = 0.3F;
 
 // From the distance of a large board coming nearer would not show by itself, so a lifted tile also catches the light.
-constexpr float kGrowthPerUnitOfLift = 0.1F;
+// It shrinks a little too, which parts it from its neighbours where growing would run them together.
+constexpr float kShrinkPerUnitOfLift = 0.3F;
 constexpr float kWhitenessPerUnitOfLift = 0.9F;
 
 ParticleStyle DustStyle() {
@@ -49,9 +51,9 @@ void ShapeTileView::Land() {
 
 void ShapeTileView::SetDepth(float depth) {
   Object& object = GetObject();
-  object.SetPosition({Vec2(object.Position()), depth});
+  object.SetPosition(Vector3Extensions::SetZ(object.Position(), depth));
   _lift = kBoardDepth - depth;
-  object.SetLocalScale(Vec3(1 + _lift * kGrowthPerUnitOfLift));
+  object.SetLocalScale(Vec3(1 - _lift * kShrinkPerUnitOfLift));
   UpdateColor();
 }
 

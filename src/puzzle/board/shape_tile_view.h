@@ -15,6 +15,9 @@ class ShapeTileView : public Behaviour {
   ShapeTileView(Quad& renderer, ParticleEmitter& particleSystem)
       : _renderer(renderer), _particleSystem(particleSystem) {}
 
+  const Quad& Renderer() const { return _renderer; }
+  const ParticleEmitter& ParticleSystem() const { return _particleSystem; }
+
   void SetLook(const TileThemeConfig& look);
   /// Makes every later look translucent, as the tutorial's ghost is.
   void SetTutorialMaterial();

@@ -17,9 +17,14 @@ class ShapeView : public EngineView,
                   public IDragHandler,
                   public IShapeListener,
                   public IShapeColorListener,
-                  public ISelectedShapeListener, public ISelectedShapeRemovedListener, public IFoldedListener,
+                  public ISelectedShapeListener,
+                  public ISelectedShapeRemovedListener,
+                  public IFoldedListener,
                   public IShapeCompleteListener,
-                  public IAnyTutorialStepListener, public IAnyTutorialRemovedListener, public IAnyLevelCompleteListener, public IAnyThemeConfigListener {
+                  public IAnyTutorialStepListener,
+                  public IAnyTutorialRemovedListener,
+                  public IAnyLevelCompleteListener,
+                  public IAnyThemeConfigListener {
  public:
   using TileMap = std::map<Cell, ShapeTileView*, CellOrder>;
 

@@ -13,7 +13,9 @@ bool CompleteShapeSystem::CheckIfMovePossible(const CellSet& tiles, FoldDirectio
 
 void CompleteShapeSystem::Execute(const std::vector<GameEntity>& /*entities*/) {
   for (const GameEntity shape : _shapes.GetEntities()) {
-    const auto isPossible = [&](FoldDirection direction) { return CheckIfMovePossible(shape.shape().Tiles, direction); };
+    const auto isPossible = [&](FoldDirection direction) {
+      return CheckIfMovePossible(shape.shape().Tiles, direction);
+    };
     shape.isShapeComplete(std::ranges::none_of(kFoldDirections, isPossible));
   }
 }

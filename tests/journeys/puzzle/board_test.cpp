@@ -1,3 +1,4 @@
+#include "puzzle/board/shape_view.h"
 #include "puzzle/flow/level_requests.h"
 #include "puzzle_journey.h"
 
@@ -24,6 +25,50 @@ TEST_F(TheBoard, ShowsAnEarnedHintOnceThroughRetriesAndForgetsItOnReturn) {
   EXPECT_EQ(State().Entities, entities);
   EXPECT_EQ(hintsOn(kDrawnLevel + 1), 0);
   EXPECT_EQ(hintsOn(kDrawnLevel), 0);
+}
+
+TEST_F(TheBoard, StandsWhereItWasFittedAfterAShakeThatOutlastsItsLevel) {
+  StartOnBoard({"Aaaa"});
+  const Vec2 restingPlace = Game().CellOnScreen({0, 0});
+  Game().Swipe({0, 0}, Right);
+  for (int frame = 0; frame < Driver::kFramesPerSecond && Game().CellOnScreen({0, 0}) == restingPlace; ++frame) {
+    Game().RunFrames(1);
+  }
+  ASSERT_NE(Game().CellOnScreen({0, 0}), restingPlace) << "The landing shakes the camera";
+
+  RequestLevel(Contexts::sharedInstance(), kDrawnLevel);
+  Wait(1);
+  EXPECT_EQ(Game().CellOnScreen({0, 0}), restingPlace);
+}
+
+TEST_F(TheBoard, ShowsATileWhenItsFlapHasLandedAndFlashesAShapeThatIsStuck) {
+  StartOnBoard({"Aa#"});
+  Game().Swipe({0, 0}, Right);
+  const ShapeTileView& tile = *FirstShape().Tiles().at({1, 0});
+  const Color color = tile.Renderer().GetColor();
+  EXPECT_FALSE(tile.Renderer().IsEnabled());
+
+  Wait(0.55);
+  EXPECT_TRUE(tile.Renderer().IsEnabled());
+  EXPECT_TRUE(tile.ParticleSystem().IsEnabled()) << "the dust";
+  EXPECT_EQ(tile.Renderer().GetColor(), color);
+  Wait(0.25);
+  EXPECT_GT(tile.Renderer().GetColor().B, color.B);
+  Wait(0.6);
+  EXPECT_EQ(tile.Renderer().GetColor(), color);
+}
+
+TEST_F(TheBoard, SendsAWaveFromLeftToRightWhenItIsWon) {
+  StartOnBoard({"AAaa"});
+  Game().Swipe({0, 0}, Right);
+  const auto depthAt = [](int x) { return FirstShape().Tiles().at({x, 0})->Depth(); };
+  Wait(0.85);
+  EXPECT_LT(depthAt(0), kBoardDepth);
+  EXPECT_EQ(depthAt(3), kBoardDepth);
+  Wait(0.3);
+  EXPECT_LT(depthAt(3), kBoardDepth);
+  Wait(1);
+  for (int x = 0; x < 4; ++x) EXPECT_FLOAT_EQ(depthAt(x), kBoardDepth);
 }
 
 TEST_F(TheBoard, OfThirtyTwoSquareKeepsClearOfTheButtonsAndCanBeWon) {

@@ -17,13 +17,28 @@ class Moves : public PuzzleJourney, public Mortal {
   // No finger is quick enough to make two requests in one pass every time.
   static void RequestUndo() { Model().input().CreateEntity().isUndo(true); }
   static void RequestFold(FoldDirection direction) { Model().game().selectedShapeEntity().ReplaceFold(direction); }
+
+  ~Moves() override { Quit(); }
+
+  /// `_sounds` and `Vibrations` hold what is heard and felt from now on.
+  void Listen() {
+    AudioMixer::Instance().Played.Connect(
+        *this, [this](const AudioClip& clip, float) { _sounds.push_back(clip.Path().stem()); });
+    _earlierVibrations = std::ssize(State().Vibrations);
+  }
+
+  std::vector<int> Vibrations() const {
+    const std::vector<int> all = State().Vibrations;
+    return {all.begin() + _earlierVibrations, all.end()};
+  }
+
+  std::vector<std::string> _sounds;
+  std::ptrdiff_t _earlierVibrations = 0;
 };
 
 TEST_F(Moves, AWinIsHeardAndFeltAndThenFreezesTheBoard) {
   StartOnBoard({"Aaaa"});
-  std::vector<std::string> sounds;
-  AudioMixer::Instance().Played.Connect(*this, [&](const AudioClip& clip, float) { sounds.push_back(clip.Path().stem()); });
-  const std::size_t earlierVibrations = State().Vibrations.size();
+  Listen();
 
   for (int fold = 0; fold < 2; ++fold) {
     Wait(1);
@@ -32,14 +47,29 @@ TEST_F(Moves, AWinIsHeardAndFeltAndThenFreezesTheBoard) {
   RequestUndo();
   Wait(2);
   const Snapshot won = State();
-  AudioMixer::Instance().Played.Disconnect(*this);
 
   EXPECT_TRUE(won.Complete);
   EXPECT_FALSE(won.Failed);
   EXPECT_EQ(won.Shapes.at(0).size(), 4U);
   EXPECT_THAT(won.Popups, ElementsAre("LevelCompletePopup"));
-  EXPECT_THAT(sounds, ElementsAre("impact", "impact", "impact", "impact", "level_complete_initial", "level_complete"));
-  EXPECT_THAT(std::vector(won.Vibrations.begin() + earlierVibrations, won.Vibrations.end()), ElementsAre(10, 20, 10, 20, 20));
+  EXPECT_THAT(_sounds, ElementsAre("impact", "impact", "impact", "impact", "level_complete_initial", "level_complete"));
+  EXPECT_THAT(Vibrations(), ElementsAre(10, 20, 10, 20, 20));
+}
+
+TEST_F(Moves, AFailedFoldIsSilentAndAnUndoSweeps) {
+  StartOnBoard({"Aaaa"});
+  Listen();
+  Game().Swipe({0, 0}, Left);
+  Wait(1);
+  EXPECT_THAT(_sounds, IsEmpty());
+  EXPECT_THAT(Vibrations(), IsEmpty());
+
+  Game().Swipe({0, 0}, Right);
+  Wait(1);
+  RequestUndo();
+  Wait(1);
+  EXPECT_THAT(_sounds, ElementsAre("impact", "impact", "sweep", "impact"));
+  EXPECT_THAT(Vibrations(), ElementsAre(10, 20, 10, 20));
 }
 
 TEST_F(Moves, ADeadEndFailsTheLevelUntilItIsUndone) {
@@ -92,7 +122,8 @@ TEST_F(Moves, ASwipeInThePassOfAnUndoOrALevelStartIsDropped) {
 }
 
 TEST_F(Moves, RandomFoldsKeepTheRulesAndEveryUndoRestoresTheCells) {
-  StartOnBoard({"#########.", "##A#######", "#AA####C##", "##########", "######.###", "###BB#####", "##########", ".########C"});
+  StartOnBoard(
+      {"#########.", "##A#######", "#AA####C##", "##########", "######.###", "###BB#####", "##########", ".########C"});
   const CellSet picture = Model().game().levelShape().Tiles;
   const Snapshot start = State();
   const Vec2 restingPlace = Game().CellOnScreen({0, 0});

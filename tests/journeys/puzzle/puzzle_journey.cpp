@@ -2,6 +2,8 @@
 
 #include "engine/graphics/bitmap.h"
 #include "engine/scene/stage.h"
+#include "puzzle/board/shape_view.h"
+#include "puzzle/moves/live_shapes.h"
 
 namespace tessaro {
 
@@ -14,9 +16,7 @@ void PuzzleJourney::StartOnBoard(const std::vector<std::string>& rows) {
       image.At(x, y) = Pixel::From(Color::FromRgb(colors.at(rows[rows.size() - 1 - y][x])));
     }
   }
-  std::filesystem::copy(ShippedAssets(), _assets.Path(), std::filesystem::copy_options::recursive);
-  _options.Launch.AssetsFolder = _assets.Path();
-  ASSERT_TRUE(image.SavePng(_assets.Path() / fmt::format("levels/regular/{:03}.png", kDrawnLevel)));
+  ASSERT_TRUE(image.SavePng(DrawnLevelFile()));
   StartOnLevel(kDrawnLevel);
 }
 
@@ -24,6 +24,15 @@ int PuzzleJourney::CountObjects(std::string_view name) {
   int count = 0;
   Stage::Instance().Root().ForEachActive([&](const Object& object) { count += object.Name() == name ? 1 : 0; });
   return count;
+}
+
+const ShapeView& PuzzleJourney::FirstShape() {
+  const GameEntity shape = LiveShapes(Contexts::sharedInstance().game()).GetEntities().front();
+  return *shape.view().Value->GetObject().Get<ShapeView>();
+}
+
+std::filesystem::path PuzzleJourney::DrawnLevelFile() const {
+  return _assets.Path() / fmt::format("levels/regular/{:03}.png", kDrawnLevel);
 }
 
 }  // namespace tessaro

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "journey.h"
+#include "journeys/journey.h"
+#include "support/asset_copy.h"
 
 namespace tessaro {
+
+class ShapeView;
 
 /// A journey that can play a board drawn for the occasion.
 class PuzzleJourney : public Journey {
@@ -12,14 +15,22 @@ class PuzzleJourney : public Journey {
   /// The first level after the tutorial, which `StartOnBoard` replaces.
   static constexpr int kDrawnLevel = 2;
 
-  /// The rows run from the top: '.' is no cell and '#' a free one, 'A' to 'C' are shapes and 'a' to 'c' their solutions.
+  PuzzleJourney() { _options.Launch.AssetsFolder = _assets.Path(); }
+  ~PuzzleJourney() override { Quit(); }
+
+  /// The rows run from the top: '.' is no cell and '#' a free one, 'A' to 'C' are shapes and 'a' to 'c' their
+  /// solutions.
   void StartOnBoard(const std::vector<std::string>& rows);
 
   /// How many objects of this name are on show.
   static int CountObjects(std::string_view name);
 
- private:
-  TemporaryFolder _assets;
+  /// The view of the board's first shape.
+  static const ShapeView& FirstShape();
+
+  std::filesystem::path DrawnLevelFile() const;
+
+  AssetCopy _assets;
 };
 
 }  // namespace tessaro
