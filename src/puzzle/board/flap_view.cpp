@@ -10,7 +10,7 @@ namespace {
 constexpr float kSwingDegrees = 95;
 constexpr float kSwingHalfSeconds = 0.25F;
 
-constexpr float kShadowAlpha = 0.14F;
+constexpr float kShadowAlpha = 0.11F;
 // How far the shadow of something one unit high falls: the light comes from the top left.
 constexpr Vec2 kShadowPerHeight{0.55F, -0.55F};
 

@@ -13,8 +13,8 @@ constexpr float kDustWhiteness = 0.35F;
 constexpr float kTutorialOpacity = 0.3F;
 
 // From the distance of a large board coming nearer would not show by itself, so a lifted tile also catches the light.
-// It shrinks a little too, which parts it from its neighbours where growing would run them together.
-constexpr float kShrinkPerUnitOfLift = 0.3F;
+// On a small board it would grow into its neighbours, so it shrinks by about as much.
+constexpr float kShrinkPerUnitOfLift = 0.12F;
 constexpr float kWhitenessPerUnitOfLift = 0.9F;
 
 ParticleStyle DustStyle() {
