@@ -7,6 +7,12 @@ namespace {
 
 using TheBoard = PuzzleJourney;
 
+std::vector<std::string> OneCellInTheCorner(Vec2Int size) {
+  std::vector<std::string> rows(size.y, std::string(size.x, '#'));
+  rows[0][0] = 'A';
+  return rows;
+}
+
 TEST_F(TheBoard, ShowsAnEarnedHintOnceThroughRetriesAndForgetsItOnReturn) {
   StartOnBoard({"Aaaa", ".Bb."});
   EXPECT_EQ(CountObjects("Cover"), 4 + 2);
@@ -71,19 +77,34 @@ TEST_F(TheBoard, SendsAWaveFromLeftToRightWhenItIsWon) {
   for (int x = 0; x < 4; ++x) EXPECT_FLOAT_EQ(depthAt(x), kBoardDepth);
 }
 
-TEST_F(TheBoard, OfThirtyTwoSquareKeepsClearOfTheButtonsAndCanBeWon) {
-  _options.Launch.Size = Vec2Int(768, 1024);
-  std::vector<std::string> rows(32, std::string(32, 'a'));
-  rows[0][0] = 'A';
-  StartOnBoard(rows);
-  const Vec2 topLeft = Game().CellOnScreen({-1, 32});
-  const Vec2 bottomRight = Game().CellOnScreen({32, -1});
-  EXPECT_GT(topLeft.x, 0);
-  for (const VisibleButton& button : State().Buttons) {
-    const int half = button.Size.y / 2;
-    EXPECT_TRUE(button.Center.y + half < topLeft.y || button.Center.y - half > bottomRight.y) << button.Name;
+TEST_F(TheBoard, KeepsClearOfTheButtonsAndTheScreensEdges) {
+  constexpr float kClearance = 8;
+  const std::pair<Vec2Int, Insets> screens[] = {{{540, 960}, {}},
+                                                {{432, 1008}, {.Top = 50, .Bottom = 24}},
+                                                {{540, 960}, {.Top = 50, .Bottom = 24}},
+                                                {{768, 1024}, {}}};
+  for (const auto& [screen, safeArea] : screens) {
+    for (const Vec2Int size : {Vec2Int(4, 7), Vec2Int(10, 12), Vec2Int(32, 32)}) {
+      SCOPED_TRACE(fmt::format("{} x {} cells on {} x {}", size.x, size.y, screen.x, screen.y));
+      Quit();
+      _options.Launch.Size = screen;
+      _options.Launch.Device.SafeArea = safeArea;
+      StartOnBoard(OneCellInTheCorner(size));
+      const Vec2 topLeft = (Game().CellOnScreen({-1, size.y}) + Game().CellOnScreen({0, size.y - 1})) / 2.0F;
+      const float bottom = (Game().CellOnScreen({0, -1}).y + Game().CellOnScreen({0, 0}).y) / 2;
+      EXPECT_GT(topLeft.x, kClearance);
+      ASSERT_TRUE(HasButton("HintButton"));
+      for (const VisibleButton& button : State().Buttons) {
+        const Vec2 center = button.Center;
+        const float reach = Vec2(button.Size).y / 2 + kClearance;
+        EXPECT_TRUE(center.y + reach < topLeft.y || center.y - reach > bottom) << button.Name;
+      }
+    }
   }
+}
 
+TEST_F(TheBoard, OfThirtyTwoSquareCanBeWon) {
+  StartOnBoard(OneCellInTheCorner({32, 32}));
   for (int doubling = 0; doubling < 5; ++doubling) {
     Game().Swipe({0, 31}, Right);
     Game().Swipe({0, 31}, Down);
