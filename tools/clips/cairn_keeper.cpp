@@ -58,7 +58,7 @@ void PaintPebble(FilmFrame& frame, const Pebble& pebble, float base, float age) 
   frame.RoundedBox(center + Vec2(0, size.y * 0.1F), lit, lit.y / 2, degrees, pebble.Tint);
 }
 
-FilmFrame Paint(float seconds) {
+FilmFrame PaintCairnKeeper(float seconds) {
   FilmFrame frame(Color::FromRgb(0xffe3b8), Color::FromRgb(0xf6b3a4));
   PaintLandscape(frame, seconds);
 
@@ -74,6 +74,6 @@ FilmFrame Paint(float seconds) {
 
 }  // namespace
 
-Film CairnKeeperFilm() { return {kSeconds, Paint}; }
+Film CairnKeeperFilm() { return {kSeconds, PaintCairnKeeper}; }
 
 }  // namespace tessaro

@@ -51,7 +51,7 @@ void PaintPlanet(FilmFrame& frame, Vec2 place, Color color, float hopsSinceArriv
   frame.Disc(place + Vec2(-0.2F, -0.36F) * radius, radius * 0.1F, shade.WithA(0.6F));
 }
 
-FilmFrame Paint(float seconds) {
+FilmFrame PaintCometHop(float seconds) {
   const float hops = seconds / kHopSeconds;
   const Vec2 scroll(0, 0.42F - kStep.y * (hops - 0.5F));
   FilmFrame frame(Color::FromRgb(0x4a3a8f), Color::FromRgb(0x161a45));
@@ -75,6 +75,6 @@ FilmFrame Paint(float seconds) {
 
 }  // namespace
 
-Film CometHopFilm() { return {kHopSeconds * kPlanetColors.size(), Paint}; }
+Film CometHopFilm() { return {kHopSeconds * kPlanetColors.size(), PaintCometHop}; }
 
 }  // namespace tessaro
