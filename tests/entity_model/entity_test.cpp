@@ -19,6 +19,9 @@ class EntityTest : public testing::Test {
   AppContext& _app = _contexts.app();
 };
 
+static_assert(IDestroyedEntity<AppEntity> && IDestroyedEntity<GameEntity> && !IDestroyedEntity<InputEntity>);
+static_assert(IDailyLevelEntity<GameEntity> && IDailyLevelEntity<InputEntity> && !IDailyLevelEntity<AppEntity>);
+
 TEST_F(EntityTest, ComponentsAreNumberedByTheirClassNames) {
   std::vector<std::pair<std::string_view, std::size_t>> counts;
   for (const Context* context : _contexts.allContexts()) {

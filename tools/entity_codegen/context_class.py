@@ -7,8 +7,16 @@ from tables import lower_first
 
 
 def struct(component):
+    if not component.fields:
+        return f"/// {component.meaning} An entity keeps only a bit for it.\nstruct {component.struct} {{}};"
     fields = cpp.lines(f"  {kind} {name}{{}};" for name, kind in component.fields.items())
     return f"/// {component.meaning}\nstruct {component.struct} {{\n{fields}\n}};"
+
+
+def shared_flag_concept(component):
+    return f"""/// An entity of any context in which {component.name} lives.
+template <class T>
+concept I{component.name}Entity = requires(T entity) {{ entity.{component.accessor}(entity.{component.accessor}()); }};"""
 
 
 def lookup(context):
@@ -80,8 +88,11 @@ def context_methods(context):
 def header(context):
     name = context.name
     includes = [component.include for component in context.components if component.include]
+    own = [component for component in context.components if name not in component.also_in]
     return cpp.header(["ecs/core/context.h", context.path("entity.h"), *includes], [
-        *(struct(component) for component in context.components if component.fields),
+        *map(struct, own),
+        *(shared_flag_concept(component) for component in own if component.also_in),
+        cpp.lines(f"using {event.listener}Component = ListenerListComponent;" for event in context.events),
         lookup(context),
         f"""/// For each component of the {name} context, the matcher of the entities that have it.
 struct {name}Matcher : MatcherSet<{context.entity}> {{

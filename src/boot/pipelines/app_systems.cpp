@@ -64,7 +64,7 @@ AppSystems::AppSystems(Contexts& contexts) {
   Add<AppInitializedSystem>(contexts);
   Add<SafeAreaSystem>(contexts);
 
-  contexts.app().SetAppSystemsViewBarrier(&Add<Feature>());
+  contexts.app().SetAppSystemsViewBarrier(&Add<Feature>("ViewBarrier"));
 
   // A page that the game opens is stacked, built and told of its state in the same pass.
   Add<ModalSystems>(contexts);
@@ -81,7 +81,7 @@ AppSystems::AppSystems(Contexts& contexts) {
   Add<AppCleanupSystems>(contexts);
   Add<GameCleanupSystems>(contexts);
   Add<AudioCleanupSystems>(contexts);
-  contexts.app().SetAppSystemsAfterEventsBarrier(&Add<Feature>());
+  contexts.app().SetAppSystemsAfterEventsBarrier(&Add<Feature>("AfterEventsBarrier"));
 }
 
 }  // namespace tessaro
