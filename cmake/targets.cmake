@@ -1,26 +1,19 @@
-# Most of the time of a build would go into headers, so there are three precompiled sets, each holding the one before.
-set(TESSARO_PRECOMPILED_basics
-  <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
-  <unordered_map> <unordered_set> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-set(TESSARO_PRECOMPILED_game ${TESSARO_PRECOMPILED_basics}
-  <ecs/systems/reactive_system.h> <engine/engine.h> <engine/tween/shortcuts.h> <entity_events/listeners.h>
-  <entity_model/feature.h>)
-set(TESSARO_PRECOMPILED_tests ${TESSARO_PRECOMPILED_game} <gmock/gmock.h>)
-
-function(tessaro_add_precompiled set)
-  set(target tessaro_precompiled_${set})
+# Makes a precompiled header of the common system headers and any further ones. It must hold none of the project's own:
+# when a header in it changes, ccache takes the old precompiled file for an input and hands it back.
+function(tessaro_add_precompiled target)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
   add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
-  target_link_libraries(${target} PRIVATE fmt::fmt glm::glm ${ARGN})
-  target_precompile_headers(${target} PRIVATE ${TESSARO_PRECOMPILED_${set}})
+  target_link_libraries(${target} PRIVATE fmt::fmt glm::glm)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
+    <unordered_map> <unordered_set> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  set(TESSARO_PRECOMPILED ${target} PARENT_SCOPE)
 endfunction()
 
-tessaro_add_precompiled(basics)
-tessaro_add_precompiled(game)
+tessaro_add_precompiled(tessaro_precompiled)
 
-# Under CMAKE_UNITY_BUILD, as in the release preset, the files of one folder are compiled as one, which makes a clean
-# build three times as fast. So names in their unnamed namespaces must differ within a folder.
+# Under CMAKE_UNITY_BUILD, as in the release preset, the files of one folder are compiled as one, which about halves a
+# clean build. So names in their unnamed namespaces must differ within a folder.
 function(tessaro_batch_by_topic target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   foreach(source ${ARGN})
@@ -30,14 +23,13 @@ function(tessaro_batch_by_topic target)
   endforeach()
 endfunction()
 
-# Gives `target` every .cpp file below `folder`, and the precompiled set that TESSARO_PRECOMPILED names just then.
-set(TESSARO_PRECOMPILED basics)
+# Gives `target` every .cpp file below `folder`, and the precompiled header that was made last.
 function(tessaro_use_folder target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   target_sources(${target} PRIVATE ${sources})
   tessaro_batch_by_topic(${target} ${sources})
   target_link_libraries(${target} PRIVATE fmt::fmt glm::glm)
-  target_precompile_headers(${target} REUSE_FROM tessaro_precompiled_${TESSARO_PRECOMPILED})
+  target_precompile_headers(${target} REUSE_FROM ${TESSARO_PRECOMPILED})
 endfunction()
 
 # Makes the library tessaro_<folder> from a folder of src/. Further arguments name the layers it stands on.

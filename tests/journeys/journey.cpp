@@ -6,6 +6,7 @@
 #include "autoplay/autoplayer.h"
 #include "autoplay/solution.h"
 #include "engine/storage/preferences.h"
+#include "entity_model/contexts.h"
 #include "puzzle/moves/live_shapes.h"
 #include "puzzle/rules/fold.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "engine/world/quad.h"
 #include "entity_events/listeners.h"
