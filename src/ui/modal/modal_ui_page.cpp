@@ -1,5 +1,7 @@
 #include "ui/modal/modal_ui_page.h"
 
+#include "ui/pages/ui_popup_background.h"
+
 namespace tessaro {
 
 void ModalUiPage::Show(Callback onComplete) {
@@ -18,6 +20,12 @@ void ModalUiPage::Suspend(Callback onComplete) {
 void ModalUiPage::Resume(Callback onComplete) {
   ModalEngineView::Resume({});
   Page().Resume(std::move(onComplete));
+}
+
+void ModalUiScreen::Link(Contexts& contexts, GameEntity entity) {
+  ModalUiPage::Link(contexts, entity);
+  const std::vector<const Object*> popups = OpenPopupsBeside(GetObject());
+  if (!CoversPopups() && !popups.empty()) GetObject().SetSiblingIndex(popups.front()->SiblingIndex());
 }
 
 }  // namespace tessaro

@@ -26,6 +26,13 @@ class ModalUiScreen : public ModalUiPage {
  public:
   UiScreen& GetUiScreen() const { return *GetObject().Get<UiScreen>(); }
   void Drag(float x) { GetUiScreen().Drag(x, LinkedEntity().modalState().Value); }
+
+  void Link(Contexts& contexts, GameEntity entity) override;
+
+ protected:
+  /// Only a screen that a popup leads to does. Any other goes beneath the popups that are open, or the player could
+  /// neither see nor close them.
+  virtual bool CoversPopups() const { return false; }
 };
 
 /// Base of the views of dialogs.

@@ -16,20 +16,23 @@ Color Dimmed(const IThemeConfig& theme, float dimming) {
 
 }  // namespace
 
-void UiPopupBackground::OnAnyModalStack(AppEntity, ModalCategory category, const std::vector<GameEntity>& value) {
-  if (category != ModalCategory::Popup) return;
-  const Object* lowest = nullptr;
-  float dimming = 0;
-  for (const GameEntity popup : value) {
+std::vector<const Object*> OpenPopupsBeside(const Object& object) {
+  std::vector<const Object*> popups;
+  const AppEntity stack = Contexts::sharedInstance().app().GetEntityWithModalStack(ModalCategory::Popup);
+  for (const GameEntity popup : stack.modalStack().Value) {
     if (!popup.hasView()) continue;
-    const Object& object = popup.view().Value->GetObject();
-    if (object.Parent() != GetObject().Parent()) continue;
-    if (lowest == nullptr) lowest = &object;
-    dimming = object.Get<UiPopup>()->Dimming;
+    const Object& other = popup.view().Value->GetObject();
+    if (other.Parent() == object.Parent()) popups.push_back(&other);
   }
-  if (lowest == nullptr) return Hide();
-  MoveBeneath(*lowest);
-  Show(dimming);
+  return popups;
+}
+
+// For either stack, since a new screen comes between the dimming and the popups.
+void UiPopupBackground::OnAnyModalStack(AppEntity, ModalCategory, const std::vector<GameEntity>&) {
+  const std::vector<const Object*> popups = OpenPopupsBeside(GetObject());
+  if (popups.empty()) return Hide();
+  MoveBeneath(*popups.front());
+  Show(popups.back()->Get<UiPopup>()->Dimming);
 }
 
 void UiPopupBackground::OnThemeChanged(const IThemeConfig& theme) {

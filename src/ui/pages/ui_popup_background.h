@@ -7,6 +7,9 @@
 
 namespace tessaro {
 
+/// The objects of the open popups that are siblings of `object`, oldest first.
+std::vector<const Object*> OpenPopupsBeside(const Object& object);
+
 /// Dims a canvas, and takes its touches, beneath the popups that are open on it. It is their sibling.
 class UiPopupBackground : public UiWidget<>, public IAnyModalStackListener {
  public:

@@ -1,4 +1,5 @@
 #include "app/config/game_config.h"
+#include "entity_model/contexts.h"
 #include "journeys/journey.h"
 #include "support/asset_copy.h"
 
@@ -68,6 +69,21 @@ TEST_F(Continue, AWinThatIsPausedAtOnceStillEndsInOneMainMenu) {
   Tap("ClaimButton");
   WaitForPage("LevelTierSelectorScreen");
   EXPECT_THAT(State().Screens, ElementsAre("MainMenu", "LevelTierSelectorScreen"));
+}
+
+TEST_F(Continue, APauseInTheVeryFrameOfThePopupPutsTheMenuBeneathIt) {
+  StartOnLevel(2);
+  const Vec2 pause = State().FindButton("PauseButton")->Center;
+  while (!State().Complete) FoldWell();
+  // A delayed call asks for the popup at the end of one frame, and the next one builds it.
+  const auto popups = Contexts::sharedInstance().game().GetGroup(GameMatcher::Modal());
+  while (popups.empty()) Game().RunFrames(1);
+  Game().MovePointer(InputEvent::Type::PointerDown, pause);
+  Game().MovePointer(InputEvent::Type::PointerUp, pause);
+  Wait(1);
+  EXPECT_THAT(State().Screens, ElementsAre("MainMenu"));
+  EXPECT_TRUE(HasButton("ClaimButton"));
+  EXPECT_FALSE(HasButton("PlayButton"));
 }
 
 TEST_F(Continue, TapsOnRestartAllThroughTheTierBreakStartNothing) {

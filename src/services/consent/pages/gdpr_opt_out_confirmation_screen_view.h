@@ -15,6 +15,9 @@ class GdprOptOutConfirmationScreenView : public ModalUiScreen, public IUiScreenD
 
   UiButton* GoBackButton = nullptr;
   UiButton* ConfirmButton = nullptr;
+
+ private:
+  bool CoversPopups() const override { return true; }
 };
 
 }  // namespace tessaro

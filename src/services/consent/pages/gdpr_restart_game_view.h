@@ -10,6 +10,9 @@ class GdprRestartGameView : public ModalUiScreen {
   static void Build(Object& root);
 
   void Link(Contexts& contexts, GameEntity entity) override;
+
+ private:
+  bool CoversPopups() const override { return true; }
 };
 
 }  // namespace tessaro
