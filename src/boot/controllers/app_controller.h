@@ -7,6 +7,7 @@
 #include "boot/pipelines/app_systems.h"
 #include "services/ads/ad_service.h"
 #include "services/consent/locale_service.h"
+#include "services/consent/opt_out_listener.h"
 #include "services/haptics/taptic_feedback_service.h"
 #include "services/tracking/tracking_service.h"
 
@@ -41,6 +42,7 @@ class AppController {
 
   Contexts& _contexts;
   LocaleService _locale;
+  OptOutListener _optOut{_contexts.app()};
   RandomServices _random;
   TimeService _time;
   TapticFeedbackService _taptics;

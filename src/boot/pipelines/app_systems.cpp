@@ -16,7 +16,6 @@
 #include "sdk/sdks.h"
 #include "services/ads/ads_feature.h"
 #include "services/consent/gdpr_feature.h"
-#include "services/consent/opt_out_system.h"
 #include "services/haptics/taptic_feedback_system.h"
 #include "services/haptics/vibration_user_data_system.h"
 #include "services/messaging/init_firebase_system.h"
@@ -55,7 +54,6 @@ AppSystems::AppSystems(Contexts& contexts) {
   Add<InitAdjustSystem>(contexts, sdks.Adjust());
   Add<InitFacebookSystem>(contexts, sdks.Facebook());
   Add<InitFirebaseSystem>(contexts, sdks.Firebase(), sdks.Push());
-  Add<OptOutSystem>(contexts, sdks);
   Add<TrackingSystem>(contexts);
   Add<SessionFeature>(contexts);
   Add<QueueOnMainThreadSystem>(contexts);
