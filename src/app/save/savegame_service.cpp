@@ -74,6 +74,14 @@ void SavegameService::SetHighestLevel(int level) { Store().SetInt(kHighestLevel,
 bool SavegameService::IsLevelComplete(int level) const { return GetFlag(LevelKey(kLevelComplete, level)); }
 void SavegameService::SetLevelComplete(int level) { SetFlag(LevelKey(kLevelComplete, level), true); }
 
+int SavegameService::CountCompleteLevels(int start, int end) const {
+  int count = 0;
+  for (int level = start; level < end; ++level) {
+    if (IsLevelComplete(level)) ++count;
+  }
+  return count;
+}
+
 bool SavegameService::TutorialComplete() const { return GetFlag(kTutorial); }
 void SavegameService::SetTutorialComplete(bool isComplete) { SetFlag(kTutorial, isComplete); }
 

@@ -30,6 +30,8 @@ class SavegameService {
 
   bool IsLevelComplete(int level) const;
   void SetLevelComplete(int level);
+  /// How many of the levels from `start` up to, not including, `end` are complete.
+  int CountCompleteLevels(int start, int end) const;
 
   bool TutorialComplete() const;
   void SetTutorialComplete(bool isComplete);

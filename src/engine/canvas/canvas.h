@@ -25,7 +25,6 @@ class Canvas : public Behaviour {
   float Scale() const;
 
   /// While off, the canvas swallows the touches that hit it and tells no handler.
-  bool TakesInput() const { return _takesInput; }
   void SetTakesInput(bool takesInput) { _takesInput = takesInput; }
 
   /// The object of the topmost raycast target at a screen point, or null when the point falls through.

@@ -22,7 +22,6 @@ class Label : public Graphic {
   /// As the player reads it.
   const std::string& PlainText() const { return _richText.Plain; }
 
-  const Font* GetFont() const { return _font; }
   void SetFont(const Font* font);
 
   /// The bounds of the automatic size, in canvas units to the em.

@@ -24,7 +24,6 @@ class Camera : public Behaviour {
   float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { SetAndInvalidate(_fieldOfView, degrees); }
 
-  bool IsOrthographic() const { return _isOrthographic; }
   void SetOrthographic(bool isOrthographic) { SetAndInvalidate(_isOrthographic, isOrthographic); }
   /// Half the height of the orthographic view, in world units.
   float OrthographicSize() const { return _orthographicSize; }

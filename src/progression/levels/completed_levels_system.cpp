@@ -9,11 +9,7 @@ CompletedLevelsSystem::CompletedLevelsSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game(), {GameMatcher::LevelComplete().Added()}), _game(contexts.game()) {}
 
 void CompletedLevelsSystem::Initialize() {
-  int count = 0;
-  for (int level = 0; level < LevelService::LevelCount(); ++level) {
-    if (SavegameService::Instance().IsLevelComplete(level)) ++count;
-  }
-  _game.SetCompletedLevels(count);
+  _game.SetCompletedLevels(SavegameService::Instance().CountCompleteLevels(0, LevelService::LevelCount()));
 }
 
 void CompletedLevelsSystem::Execute(const std::vector<GameEntity>& /*entities*/) {

@@ -28,8 +28,7 @@ constexpr Vec3 kStretchedScale(1, 1.1F, 1);
 void LevelChunkView::SetTier(const Tier& tier) {
   const SavegameService& savegame = SavegameService::Instance();
   const int total = tier.End - tier.Start;
-  int completed = 0;
-  for (int level = tier.Start; level < tier.End; ++level) completed += savegame.IsLevelComplete(level) ? 1 : 0;
+  const int completed = savegame.CountCompleteLevels(tier.Start, tier.End);
 
   const bool isBeyondReach = tier.IsLast && Contexts::sharedInstance().game().completedLevels().Value < tier.Start;
   const bool hasOpenLevel = (tier.Index == 0 || savegame.IsLevelComplete(0)) && !isBeyondReach;

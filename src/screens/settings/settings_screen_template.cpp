@@ -1,5 +1,4 @@
-#include "app/config/view_config.h"
-#include "app/util/array_extensions.h"
+#include "puzzle/selectors/selector_parts.h"
 #include "screens/brand/brand_builders.h"
 #include "screens/settings/settings_screen_view.h"
 #include "ui/templates/builders.h"
@@ -19,7 +18,7 @@ void AddBadge(Object& row, std::string_view icon, int colorIndex) {
   UiImage& badge = AddImage(holder, "rounded", kBadgeSize);
   badge.GetObject().Rect().Pin({0, 0.5F}, kBadgeSize);
   badge.SetBorderScale(kBadgeRounding);
-  badge.SetColor(ArrayExtensions::GetWrapped(Contexts::sharedInstance().config().view().BadgeColors, colorIndex));
+  badge.SetColor(BadgeColor(colorIndex));
   AddImage(badge.GetObject(), icon, kBadgeIconSize);
 }
 
