@@ -72,6 +72,9 @@ TEST_F(EconomySystemsTest, AThemeCanBeBoughtWhileOneIsLeftAndTheRisingPriceIsMet
     return Game().isCanPurchaseTheme();
   };
   EXPECT_EQ(ThemeService::GetLockedThemes(ThemeUnlockMode::Money).front()->Id, "Sea");
+  // The theme screen lists money themes as they are configured.
+  EXPECT_EQ(ThemeService::GetThemes(ThemeUnlockMode::Money, ThemeOrder::Configuration).front()->Id, "Sand");
+  EXPECT_EQ(ThemeService::GetThemes(ThemeUnlockMode::Money, ThemeOrder::UnlockOrder).front()->Id, "Sea");
   EXPECT_FALSE(canPurchaseWith(99));
   EXPECT_TRUE(canPurchaseWith(100));
 

@@ -14,7 +14,7 @@ class IAssetCache {
  public:
   virtual ~IAssetCache() = default;
 
- protected:
+  /// Every resource that is not found is reported alike, whatever its kind.
   static void WarnOfMissing(std::string_view name);
 };
 

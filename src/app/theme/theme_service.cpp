@@ -9,23 +9,23 @@ namespace tessaro {
 
 namespace {
 
-std::vector<const IThemeConfig*> SortedThemes(const Matcher<AppEntity>& matcher, ThemeUnlockMode mode) {
+std::vector<const IThemeConfig*> Themes(const Matcher<AppEntity>& matcher, ThemeUnlockMode mode, ThemeOrder order) {
   std::vector<const IThemeConfig*> themes;
   for (const AppEntity entity : Contexts::sharedInstance().app().GetGroup(matcher).GetEntities()) {
     if (entity.theme().Value->ThemeUnlockMode == mode) themes.push_back(entity.theme().Value);
   }
-  std::ranges::stable_sort(themes, {}, &IThemeConfig::ThemeUnlockOrder);
+  if (order == ThemeOrder::UnlockOrder) std::ranges::stable_sort(themes, {}, &IThemeConfig::ThemeUnlockOrder);
   return themes;
 }
 
 }  // namespace
 
-std::vector<const IThemeConfig*> ThemeService::GetThemes(ThemeUnlockMode mode) {
-  return SortedThemes(AppMatcher::Theme(), mode);
+std::vector<const IThemeConfig*> ThemeService::GetThemes(ThemeUnlockMode mode, ThemeOrder order) {
+  return Themes(AppMatcher::Theme(), mode, order);
 }
 
 std::vector<const IThemeConfig*> ThemeService::GetLockedThemes(ThemeUnlockMode mode) {
-  return SortedThemes(AppMatcher::Theme().NoneOf(AppMatcher::ThemeUnlocked()), mode);
+  return Themes(AppMatcher::Theme().NoneOf(AppMatcher::ThemeUnlocked()), mode, ThemeOrder::UnlockOrder);
 }
 
 TileThemeConfig ThemeService::IndexToTileThemeConfig(int index) {

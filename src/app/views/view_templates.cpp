@@ -4,21 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "app/assets/asset_cache.h"
 #include "app/views/view.h"
-#include "ecs/support/logger.h"
 #include "engine/scene/stage.h"
 
 namespace tessaro {
-namespace {
-
-constexpr Logger kLog("ViewTemplates");
-
-}  // namespace
 
 IView& ViewTemplates::Instantiate(const std::string& name, Object* parent) const {
   const auto found = _table.find(name);
   if (found == _table.end()) {
-    kLog.Warn(fmt::format("Loaded {} but was null", name));
+    IAssetCache::WarnOfMissing(name);
     throw std::invalid_argument(fmt::format("There is no view template named \"{}\"", name));
   }
 

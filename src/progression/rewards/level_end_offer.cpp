@@ -21,7 +21,7 @@ std::optional<int> GiftIndex(const IGameConfig& config, int completedLevels) {
 }
 
 const IThemeConfig* FindLevelTheme(int completedLevels) {
-  for (const IThemeConfig* theme : ThemeService::GetThemes(ThemeUnlockMode::Level)) {
+  for (const IThemeConfig* theme : ThemeService::GetThemes(ThemeUnlockMode::Level, ThemeOrder::Configuration)) {
     if (theme->ThemeUnlockOrder == completedLevels) return theme;
   }
   return nullptr;

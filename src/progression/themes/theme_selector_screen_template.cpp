@@ -46,7 +46,7 @@ void ThemeSelectorScreenView::Build(Object& root) {
 
   Object& grid = AddColumn(frame.Content, {.Spacing = kCardGap});
   LayoutOf(grid).SetFlexibility(1);
-  view.BuildThemeButtonGrid(grid, ThemeService::GetThemes(ThemeUnlockMode::Money));
+  view.BuildThemeButtonGrid(grid, ThemeService::GetThemes(ThemeUnlockMode::Money, ThemeOrder::Configuration));
 
   Object& shop = AddRow(grid, {.Spacing = kCardGap});
   view.UnlockRandomButton =
@@ -61,7 +61,7 @@ void ThemeSelectorScreenView::Build(Object& root) {
   AddCoin(view.GetMoneyThroughAdsButton->GetObject());
 
   AddDivider(grid);
-  view.BuildThemeButtonGrid(grid, ThemeService::GetThemes(ThemeUnlockMode::Level));
+  view.BuildThemeButtonGrid(grid, ThemeService::GetThemes(ThemeUnlockMode::Level, ThemeOrder::UnlockOrder));
 }
 
 void ThemeSelectorScreenView::BuildThemeButtonGrid(Object& column, const std::vector<const IThemeConfig*>& themes) {

@@ -3,6 +3,7 @@
 #include "app/views/custom_object_pool.h"
 #include "app/views/view_game_context_extension.h"
 #include "app/views/view_templates.h"
+#include "ecs/support/logger.h"
 #include "ecs/systems/system_errors.h"
 
 namespace tessaro {
@@ -66,6 +67,8 @@ TEST_F(ViewsTest, APooledViewIsHiddenAndComesBackOnTopForAnotherEntity) {
 TEST_F(ViewsTest, ANameWithoutAViewIsReportedAndHoldsUpNoOther) {
   std::vector<std::string> errors;
   const SystemErrorHandler handler([&](std::string_view error) { errors.emplace_back(error); });
+  std::vector<std::string> log;
+  const LogAppender appender([&](std::string_view line) { log.emplace_back(line); });
   const int objectsBefore = Stage::Instance().ObjectCount();
   const GameEntity missing = ViewGameContextExtension::CreateGamePopup(Game(), "Missing", true);
   ViewGameContextExtension::CreateGamePopup(Game(), "Blank", false);
@@ -73,6 +76,7 @@ TEST_F(ViewsTest, ANameWithoutAViewIsReportedAndHoldsUpNoOther) {
   EXPECT_TRUE(Open("Page", false).hasView());
   EXPECT_FALSE(missing.hasView());
   EXPECT_THAT(errors, ElementsAre(HasSubstr("Missing"), HasSubstr("Blank")));
+  EXPECT_THAT(log, testing::Contains(testing::EndsWith("AssetCache: Loaded Missing but was null")));
   EXPECT_EQ(Stage::Instance().ObjectCount(), objectsBefore + 1);
 }
 
