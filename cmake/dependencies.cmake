@@ -7,4 +7,4 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(tomlplusplus REQUIRED)
 
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 harfbuzz openal ogg theoradec sqlite3)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl freetype2 harfbuzz openal ogg theoradec sqlite3)

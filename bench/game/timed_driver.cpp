@@ -19,8 +19,11 @@ double MillisecondsOf(const auto& work) {
 void TimedDriver::RunFrame(GameRun& run) {
   FrameCost cost;
   const std::function<void()> paint = [&] {
-    cost.PaintMilliseconds =
-        MillisecondsOf([&] { cost.DrawCalls = static_cast<int>(_painter.Paint().Batches.size()); });
+    cost.PaintMilliseconds = MillisecondsOf([&] {
+      const DrawList& frame = _painter.Paint();
+      _plan.Make(frame, _damage.Compare(frame));
+      cost.DrawCalls = static_cast<int>(_plan.Calls().size());
+    });
   };
   const AllocationCounter allocations;
   const double total = MillisecondsOf([&] { RunFrameAndDraw(run, paint); });

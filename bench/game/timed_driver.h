@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "engine/graphics/damage.h"
+#include "engine/graphics/draw_plan.h"
 #include "engine/window/stage_painter.h"
 
 namespace tessaro {
@@ -10,13 +12,13 @@ namespace tessaro {
 struct FrameCost {
   /// Update, layout and saving.
   double UpdateMilliseconds = 0;
-  /// Batching, and rasterising whatever is seen for the first time.
+  /// Batching, finding what changed, and rasterising whatever is seen for the first time.
   double PaintMilliseconds = 0;
   int DrawCalls = 0;
   std::int64_t Allocations = 0;
 };
 
-/// A driver that paints every changed frame, short of the GPU, and records what each frame costs.
+/// A driver that paints every changed frame and plans its drawing, short of the GPU, and records what each frame costs.
 class TimedDriver : public Driver {
  public:
   using Driver::Driver;
@@ -27,6 +29,8 @@ class TimedDriver : public Driver {
   void RunFrame(GameRun& run) override;
 
   StagePainter _painter;
+  Damage _damage;
+  DrawPlan _plan;
   std::vector<FrameCost> _frames;
 };
 

@@ -1,4 +1,10 @@
-// The least that any game with this one's window could cost: one textured quad, until it is told to quit.
+// The least that any game with this one's window could cost: one textured quad, until it is told to quit. With
+// --present, it shows a whole new frame 60 times a second, as a game that animates something must: one colour, cleared
+// and swapped in.
+
+#include <chrono>
+#include <string_view>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -6,6 +12,8 @@
 #include "engine/window/gl_surface.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr auto kVertexShader = R"(#version 300 es
 out vec2 texel;
@@ -21,6 +29,10 @@ in vec2 texel;
 out vec4 color;
 void main() { color = texture(picture, texel); })";
 
+constexpr tessaro::Vec2Int kSize(540, 960);
+// Paced as the game's own loop is.
+constexpr auto kFrame = 970'000us / 60;
+
 void Attach(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -28,12 +40,7 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-}  // namespace
-
-int main() {
-  using tessaro::GlSurface;
-  const GlSurface surface(GlSurface::Target::Display, "Floor", tessaro::Vec2Int(540, 960));
-
+void DrawQuad() {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
   Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
@@ -42,10 +49,36 @@ int main() {
   constexpr GLubyte kRed[] = {255, 0, 0, 255};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kRed);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-
   glClear(GL_COLOR_BUFFER_BIT);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  SDL_GL_SwapWindow(surface.Handle());
+}
 
-  for (SDL_Event event{}; event.type != SDL_QUIT;) SDL_WaitEvent(&event);
+bool HasQuit() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using tessaro::GlSurface;
+  const GlSurface surface(GlSurface::Target::Display, "Floor", kSize);
+  if (argc < 2 || std::string_view(argv[1]) != "--present") {
+    DrawQuad();
+    SDL_GL_SwapWindow(surface.Handle());
+    for (SDL_Event event{}; event.type != SDL_QUIT;) SDL_WaitEvent(&event);
+    return 0;
+  }
+
+  for (int frame = 0; !HasQuit(); ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    const GLfloat shade = static_cast<float>(frame % 2) / 4;
+    glClearColor(1, shade, shade, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(surface.Handle());
+    std::this_thread::sleep_until(start + kFrame);
+  }
 }

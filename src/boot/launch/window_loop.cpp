@@ -30,6 +30,7 @@ bool HandleEvents(Window& window, Engine& engine) {
         Input::Instance().Queue(event.Input);
         break;
       case WindowEvent::Type::Exposed:
+        window.DrawWholeNextTime();
         Stage::Instance().Invalidate();
         break;
       case WindowEvent::Type::Resized:

@@ -74,6 +74,7 @@ void Atlas::Reset(Vec2Int size) {
   _glyphs.clear();
   _patches.clear();
   _hasOverflowed = false;
+  ++_revision;
   _white = Add(Bitmap({1, 1}, Pixel::From(kWhite)));
 }
 

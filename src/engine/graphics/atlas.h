@@ -45,6 +45,9 @@ class Atlas {
 
   bool HasOverflowed() const { return _hasOverflowed; }
 
+  /// Grows each time the atlas forgets everything, after which the same texels may hold other pictures.
+  std::uint64_t Revision() const { return _revision; }
+
   /// Forgets everything, for painting a frame again. If that has been tried for this frame, it also grows, and when it
   /// may grow no more it makes sprites coarser.
   void MakeRoom(bool isFirstTry);
@@ -70,6 +73,7 @@ class Atlas {
   std::vector<Patch> _patches;
   Rect _white;
   int _maxSpriteSide;
+  std::uint64_t _revision = 0;
   bool _hasOverflowed = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,20 +17,50 @@ struct Vertex {
   Pixel Tint;  ///< Premultiplied.
 };
 
-/// A run of vertices that one draw call can draw.
-struct DrawBatch {
+/// Whole screen pixels, from `Min` up to but not including `Max`.
+struct PixelRect {
+  Vec2Int Min{0};
+  Vec2Int Max{0};
+
+  Vec2Int Size() const { return Max - Min; }
+  int Area() const { return Size().x * Size().y; }
+  bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
+  bool Overlaps(const PixelRect& other) const {
+    return glm::all(glm::lessThan(Min, other.Max)) && glm::all(glm::lessThan(other.Min, Max));
+  }
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// The pixels that a clip rectangle lets through: those whose centres it holds.
+inline PixelRect ToPixels(const Rect& rect) { return {glm::round(rect.Min), glm::round(rect.Max)}; }
+
+/// Empty when they do not overlap.
+inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const Vec2Int min = glm::max(a.Min, b.Min);
+  return {min, glm::max(min, glm::min(a.Max, b.Max))};
+}
+
+/// A run of vertices that one graphic painted under one clip and from one texture. Frames are compared item by item.
+struct DrawItem {
+  const void* Source = nullptr;  ///< The graphic.
   int First = 0;
   int Count = 0;
   std::optional<Rect> Clip;
   const Bitmap* Picture = nullptr;  ///< The texture; null for the atlas.
+  /// The pixels that the vertices can touch, within the clip and the screen. Empty when nothing shows.
+  PixelRect Bounds;
 };
 
 /// One frame as triangles, from back to front.
 struct DrawList {
   Vec2Int Size{0};
   Color Background;
+  /// The main camera's, from the world to a `Vertex::Position`.
+  glm::mat4x3 View{1};
+  /// Which filling of the atlas the texels refer to.
+  std::uint64_t AtlasRevision = 0;
   std::vector<Vertex> Vertices;
-  std::vector<DrawBatch> Batches;
+  std::vector<DrawItem> Items;
 };
 
 }  // namespace tessaro

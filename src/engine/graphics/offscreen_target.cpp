@@ -3,35 +3,68 @@
 #include <GLES3/gl3.h>
 
 namespace tessaro {
+
 namespace {
 
-GLuint BindNewFramebuffer(Vec2Int size, int samples) {
-  GLuint storage = 0;
-  glGenRenderbuffers(1, &storage);
-  glBindRenderbuffer(GL_RENDERBUFFER, storage);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-  return framebuffer;
+/// A multisampled picture resolves only into one of the same format.
+GLenum WindowFormat() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint alphaBits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
 }  // namespace
 
-OffscreenTarget::OffscreenTarget(Vec2Int size, int samples)
-    : _size(size), _resolved(BindNewFramebuffer(size, 0)), _multisampled(BindNewFramebuffer(size, samples)) {}
+OffscreenTarget::OffscreenTarget(Vec2Int size, int samples, ResolvedPicture resolved)
+    : _size(size),
+      _multisampled(MakeBuffer(size, samples, resolved == ResolvedPicture::Window ? WindowFormat() : GL_RGBA8)),
+      _resolved(resolved == ResolvedPicture::OwnCopy ? MakeBuffer(size, 0, GL_RGBA8) : Buffer()) {}
+
+OffscreenTarget::~OffscreenTarget() {
+  // Names of 0 are ignored.
+  for (const Buffer& buffer : {_resolved, _multisampled}) {
+    glDeleteFramebuffers(1, &buffer.Framebuffer);
+    glDeleteRenderbuffers(1, &buffer.Storage);
+  }
+}
+
+OffscreenTarget::Buffer OffscreenTarget::MakeBuffer(Vec2Int size, int samples, unsigned format) {
+  Buffer buffer;
+  glGenRenderbuffers(1, &buffer.Storage);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Storage);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glGenFramebuffers(1, &buffer.Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, buffer.Framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffer.Storage);
+  return buffer;
+}
+
+void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Framebuffer); }
+
+void OffscreenTarget::Resolve(std::span<const PixelRect> areas) const {
+  // A multisampled picture is resolved only onto the same rectangle.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved.Framebuffer);
+  for (const PixelRect& area : areas) {
+    glBlitFramebuffer(area.Min.x, area.Min.y, area.Max.x, area.Max.y, area.Min.x, area.Min.y, area.Max.x, area.Max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+}
+
+void OffscreenTarget::Present() const {
+  if (_resolved.Framebuffer == 0) return;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.Framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
 
 Bitmap OffscreenTarget::Read() const {
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-
   Bitmap picture(_size);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.Framebuffer);
   glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-  glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
   return picture;
 }
 

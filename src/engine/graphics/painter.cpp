@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace tessaro {
 namespace {
@@ -16,6 +17,8 @@ std::array<Vec3, 4> Corners(const PlaneToScreen& plane, const Rect& rect) {
   return {left + bottom, right + bottom, right + top, left + top};
 }
 
+constexpr float kNearestDepth = 1e-4F;
+
 Pixel Premultiplied(Color color) {
   const float alpha = std::clamp(color.A, 0.0F, 1.0F);
   return Pixel::From({color.R * alpha, color.G * alpha, color.B * alpha, alpha});
@@ -26,9 +29,22 @@ Pixel Premultiplied(Color color) {
 void Painter::Begin(Vec2Int size, Color background) {
   _frame.Size = size;
   _frame.Background = background;
+  _frame.View = glm::mat4x3(1);
   _frame.Vertices.clear();
-  _frame.Batches.clear();
+  _frame.Items.clear();
   _clip.reset();
+  _source = nullptr;
+  _isItemOpen = false;
+}
+
+void Painter::End() {
+  _frame.AtlasRevision = _atlas.Revision();
+  for (DrawItem& item : _frame.Items) FindBounds(item);
+}
+
+void Painter::BeginItem(const void* source) {
+  _source = source;
+  _isItemOpen = false;
 }
 
 bool Painter::MayShow(const PlaneToScreen& plane, const Rect& rect) const {
@@ -66,12 +82,37 @@ void Painter::DrawBitmap(const PlaneToScreen& plane, std::span<const Vec2> outli
 }
 
 void Painter::Append(std::initializer_list<Vertex> vertices, const Bitmap* picture) {
-  std::vector<DrawBatch>& batches = _frame.Batches;
-  if (batches.empty() || batches.back().Clip != _clip || batches.back().Picture != picture) {
-    batches.push_back({.First = static_cast<int>(_frame.Vertices.size()), .Clip = _clip, .Picture = picture});
+  std::vector<DrawItem>& items = _frame.Items;
+  if (!_isItemOpen || items.back().Clip != _clip || items.back().Picture != picture) {
+    items.push_back(
+        {.Source = _source, .First = static_cast<int>(_frame.Vertices.size()), .Clip = _clip, .Picture = picture});
+    _isItemOpen = true;
   }
-  batches.back().Count += static_cast<int>(vertices.size());
+  items.back().Count += static_cast<int>(vertices.size());
   _frame.Vertices.insert(_frame.Vertices.end(), vertices);
+}
+
+void Painter::FindBounds(DrawItem& item) const {
+  PixelRect within{Vec2Int(0), _frame.Size};
+  if (item.Clip) within = Intersection(within, ToPixels(*item.Clip));
+
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Vertex& vertex : std::span(_frame.Vertices).subspan(item.First, item.Count)) {
+    // A corner behind the eye can take a triangle's edge anywhere on the screen.
+    if (vertex.Position.z < kNearestDepth) {
+      item.Bounds = within;
+      return;
+    }
+    const Vec2 pixel = Vec2(vertex.Position) / vertex.Position.z;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  // A pixel's edge may be off by a rounding error, and then a triangle could still cover one of its samples.
+  const Vec2 limit(std::numeric_limits<int>::max() / 2);
+  const PixelRect touched{Vec2Int(glm::clamp(glm::floor(low), -limit, limit)) - 1,
+                          Vec2Int(glm::clamp(glm::ceil(high), -limit, limit)) + 1};
+  item.Bounds = Intersection(within, touched);
 }
 
 }  // namespace tessaro

@@ -21,6 +21,7 @@ class Painter {
       if (_atlas.HasOverflowed()) _atlas.MakeRoom(attempt <= 1);
       Begin(size, background);
       paint();
+      End();
       if (!_atlas.HasOverflowed()) return;
     }
   }
@@ -28,6 +29,10 @@ class Painter {
   const DrawList& Frame() const { return _frame; }
   Atlas& GetAtlas() { return _atlas; }
 
+  void SetView(const glm::mat4x3& worldToScreen) { _frame.View = worldToScreen; }
+
+  /// What follows is painted by `source`, until the next call.
+  void BeginItem(const void* source);
   /// Confines what follows to a rectangle of screen pixels.
   void SetClip(std::optional<Rect> clip) { _clip = clip; }
 
@@ -45,11 +50,15 @@ class Painter {
   static constexpr int kMaxAttempts = 8;
 
   void Begin(Vec2Int size, Color background);
+  void End();
   void Append(std::initializer_list<Vertex> vertices, const Bitmap* picture);
+  void FindBounds(DrawItem& item) const;
 
   Atlas _atlas;
   DrawList _frame;
   std::optional<Rect> _clip;
+  const void* _source = nullptr;
+  bool _isItemOpen = false;
 };
 
 }  // namespace tessaro

@@ -6,7 +6,7 @@
 
 #include "engine/core/startup_error.h"
 #include "engine/graphics/atlas.h"
-#include "engine/graphics/draw_list.h"
+#include "engine/graphics/draw_plan.h"
 
 namespace tessaro {
 namespace {
@@ -91,16 +91,20 @@ Renderer::Renderer() : _atlasTexture(MakeTexture()), _pictureTexture(MakeTexture
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::Draw(const DrawList& frame, Atlas& atlas) {
+void Renderer::Draw(const DrawPlan& plan, Atlas& atlas) {
   Upload(atlas);
-  glViewport(0, 0, frame.Size.x, frame.Size.y);
-  glUniform2f(_screenSizeUniform, frame.Size.x, frame.Size.y);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(frame.Background.R, frame.Background.G, frame.Background.B, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const Vec2Int size = plan.Size();
+  glViewport(0, 0, size.x, size.y);
+  glUniform2f(_screenSizeUniform, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(plan.Background().R, plan.Background().G, plan.Background().B, 1);
 
-  glBufferData(GL_ARRAY_BUFFER, frame.Vertices.size() * sizeof(Vertex), frame.Vertices.data(), GL_STREAM_DRAW);
-  for (const DrawBatch& batch : frame.Batches) Draw(batch);
+  glBufferData(GL_ARRAY_BUFFER, plan.Vertices().size_bytes(), plan.Vertices().data(), GL_STREAM_DRAW);
+  for (const PlannedArea& area : plan.Areas()) {
+    Scissor(area.Area);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const DrawCall& call : plan.Calls().subspan(area.FirstCall, area.CallCount)) Draw(call);
+  }
 }
 
 void Renderer::Upload(Atlas& atlas) {
@@ -115,21 +119,15 @@ void Renderer::Upload(Atlas& atlas) {
   }
 }
 
-void Renderer::Draw(const DrawBatch& batch) const {
-  if (batch.Clip) {
-    const Vec2Int corner = glm::round(batch.Clip->Min);
-    const Vec2Int size = glm::max(Vec2Int(glm::round(batch.Clip->Max)) - corner, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
-
-  const Vec2Int textureSize = batch.Picture ? batch.Picture->Size() : _atlasSize;
-  glBindTexture(GL_TEXTURE_2D, batch.Picture ? _pictureTexture : _atlasTexture);
-  if (batch.Picture) DefineTexture(textureSize, batch.Picture->Pixels().data());
+void Renderer::Draw(const DrawCall& call) const {
+  Scissor(call.Scissor);
+  const Vec2Int textureSize = call.Picture ? call.Picture->Size() : _atlasSize;
+  glBindTexture(GL_TEXTURE_2D, call.Picture ? _pictureTexture : _atlasTexture);
+  if (call.Picture) DefineTexture(textureSize, call.Picture->Pixels().data());
   glUniform2f(_textureSizeUniform, textureSize.x, textureSize.y);
-  glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
+  glDrawArrays(GL_TRIANGLES, call.First, call.Count);
 }
+
+void Renderer::Scissor(const PixelRect& rect) { glScissor(rect.Min.x, rect.Min.y, rect.Size().x, rect.Size().y); }
 
 }  // namespace tessaro

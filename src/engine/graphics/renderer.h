@@ -5,21 +5,24 @@
 namespace tessaro {
 
 class Atlas;
-struct DrawBatch;
-struct DrawList;
+class DrawPlan;
+struct DrawCall;
+struct PixelRect;
 
-/// Draws draw lists with OpenGL ES 3.0. What it makes on the GPU belongs to the context that is current, and goes with
-/// that context.
+/// Draws the plans of frames with OpenGL ES 3.0. What it makes on the GPU belongs to the context that is current, and
+/// goes with that context.
 class Renderer {
  public:
   /// Throws `StartupError` if the driver rejects the shaders.
   Renderer();
 
-  void Draw(const DrawList& frame, Atlas& atlas);
+  /// Into the framebuffer that is bound.
+  void Draw(const DrawPlan& plan, Atlas& atlas);
 
  private:
   void Upload(Atlas& atlas);
-  void Draw(const DrawBatch& batch) const;
+  void Draw(const DrawCall& call) const;
+  static void Scissor(const PixelRect& rect);
 
   unsigned _atlasTexture = 0;
   unsigned _pictureTexture = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -57,25 +58,32 @@ GlSurface::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 GlSurface::GlSurface(Target target, const std::string& title, std::optional<Vec2Int> size)
     : _video(target), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
   if (!size) size = SizeForDisplay();
-  if (!TryOpen(title, *size, kSamples) && !TryOpen(title, *size, 0)) {
+  // Only EGL can be asked to keep the window's picture from one frame to the next. GLX is the fallback.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  const bool isOpen = TryOpen(title, *size);
+  SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+  if (!isOpen && !TryOpen(title, *size)) {
     throw StartupError(fmt::format("Cannot open a window with OpenGL ES 3.0 ({})", SDL_GetError()));
   }
+  const EGLDisplay display = eglGetCurrentDisplay();
+  _keepsItsPicture = display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
+                                                                   EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
-bool GlSurface::TryOpen(const std::string& title, Vec2Int size, int samples) {
+bool GlSurface::TryOpen(const std::string& title, Vec2Int size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 
-  _window.reset();
   _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
   if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+  if (!_context) _window.reset();
   return _context != nullptr;
 }
 

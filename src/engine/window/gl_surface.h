@@ -10,12 +10,11 @@ struct SDL_Window;
 
 namespace tessaro {
 
-/// SDL's video system, with one window whose multisampled OpenGL ES 3.0 context is current. There is one at a time.
+/// SDL's video system, with one window whose OpenGL ES 3.0 context is current. There is one at a time. The window's own
+/// framebuffer is not multisampled: pictures are drawn elsewhere and copied into it.
 class GlSurface {
  public:
   enum class Target { Display, Offscreen };
-
-  static constexpr int kSamples = 4;
 
   /// Without a `size` it is portrait and fits the display. Throws `StartupError`.
   GlSurface(Target target, const std::string& title, std::optional<Vec2Int> size);
@@ -25,6 +24,9 @@ class GlSurface {
   /// In pixels, of which a high-density display has several to each of the window's points.
   Vec2Int Size() const;
 
+  /// Whether the window's framebuffer holds its last picture after a swap, so that only what changed need be copied.
+  bool KeepsItsPicture() const { return _keepsItsPicture; }
+
  private:
   struct VideoSystem {
     explicit VideoSystem(Target target);
@@ -32,11 +34,12 @@ class GlSurface {
     ~VideoSystem();
   };
 
-  bool TryOpen(const std::string& title, Vec2Int size, int samples);
+  bool TryOpen(const std::string& title, Vec2Int size);
 
   VideoSystem _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  bool _keepsItsPicture = false;
 };
 
 }  // namespace tessaro

@@ -4,36 +4,48 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "engine/graphics/offscreen_target.h"
-#include "engine/graphics/renderer.h"
-#include "engine/scene/screen.h"
 #include "engine/window/gl_surface.h"
-#include "engine/window/stage_painter.h"
+#include "engine/window/kept_picture.h"
 
 namespace tessaro {
 
 struct Photographer::Studio {
-  explicit Studio(Vec2Int size) : Target(size, GlSurface::kSamples) {}
-
-  // The surface only provides a context: without a display it is not multisampled.
+  // The surface only provides a context.
   GlSurface Surface{GlSurface::Target::Offscreen, "", Vec2Int(1)};
-  OffscreenTarget Target;
-  Renderer Gpu;
-  StagePainter Painting;
+  KeptPicture Picture{ResolvedPicture::OwnCopy};
 };
 
 Photographer::Photographer() = default;
 Photographer::~Photographer() = default;
 
-Bitmap Photographer::TakePicture() {
+template <class Work>
+auto Photographer::InStudio(const Work& work) {
 #ifdef __SANITIZE_ADDRESS__
   const __lsan::ScopedDisabler driversLeak;
 #endif
-  const Vec2Int size = Screen::Instance().Size();
-  if (_studio && _studio->Target.Size() != size) _studio.reset();
-  if (!_studio) _studio = std::make_unique<Studio>(size);
-  _studio->Gpu.Draw(_studio->Painting.Paint(), _studio->Painting.GetAtlas());
-  return _studio->Target.Read();
+  if (!_studio) {
+    _studio = std::make_unique<Studio>();
+    _studio->Picture.Update();
+  }
+  return work(_studio->Picture);
+}
+
+void Photographer::Draw() {
+  InStudio([](KeptPicture& picture) { picture.Update(); });
+}
+
+Bitmap Photographer::Read() {
+  return InStudio([](const KeptPicture& picture) { return picture.Read(); });
+}
+
+Bitmap Photographer::TakePicture() {
+  Draw();
+  return Read();
+}
+
+Bitmap Photographer::TakeWholePicture() {
+  InStudio([](KeptPicture& picture) { picture.Forget(); });
+  return TakePicture();
 }
 
 }  // namespace tessaro

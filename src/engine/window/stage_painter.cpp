@@ -19,6 +19,7 @@ void StagePainter::PaintCanvases() {
   for (const Canvas* canvas : Canvases::Instance().BottomToTop()) {
     canvas->ForEachVisible([this](Graphic& graphic, const CanvasPlacement& placement, const std::optional<Rect>& clip) {
       _painter.SetClip(clip);
+      _painter.BeginItem(&graphic);
       graphic.Paint(_painter, placement);
     });
   }

@@ -38,7 +38,8 @@ std::span<const WindowEvent> Window::TakeEvents(std::chrono::milliseconds patien
 }
 
 void Window::Draw() {
-  _renderer.Draw(_painter.Paint(), _painter.GetAtlas());
+  _picture.Update();
+  _picture.Present();
   SDL_GL_SwapWindow(_surface.Handle());
 }
 

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/renderer.h"
 #include "engine/window/gl_surface.h"
-#include "engine/window/stage_painter.h"
+#include "engine/window/kept_picture.h"
 #include "engine/window/window_event.h"
 
 namespace tessaro {
@@ -29,13 +28,15 @@ class Window {
   /// What has happened since the last call. If nothing has, it waits for at most `patience`.
   std::span<const WindowEvent> TakeEvents(std::chrono::milliseconds patience = {});
 
-  /// Paints the stage and shows it at the display's next refresh, where the driver can wait for that.
+  /// Brings the picture of the stage up to date and shows it at the display's next refresh, where the driver can wait
+  /// for that.
   void Draw();
+  /// The next picture is drawn whole, not only where it has changed.
+  void DrawWholeNextTime() { _picture.Forget(); }
 
  private:
   GlSurface _surface;
-  Renderer _renderer;
-  StagePainter _painter;
+  KeptPicture _picture{_surface.KeepsItsPicture() ? ResolvedPicture::Window : ResolvedPicture::OwnCopy};
   std::vector<WindowEvent> _events;
 };
 

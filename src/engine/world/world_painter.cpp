@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/painter.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stage.h"
@@ -21,12 +22,16 @@ void WorldPainter::Paint(Painter& painter, const Camera& camera) {
   const glm::mat4x3 clipToScreen{Vec3(half.x, 0, 0), Vec3(0, half.y, 0), Vec3(0), Vec3(half, 1)};
   _worldToScreen = clipToScreen * camera.ViewProjection();
   _forward = camera.GetObject().Rotation() * Vec3(0, 0, 1);
+  painter.SetView(_worldToScreen);
 
   _items.clear();
   _ranks.clear();
   Collect(Stage::Instance().Root(), Mat4(1));
   std::ranges::sort(_ranks);
-  for (const auto& [layer, nearness, index] : _ranks) _items[index].Graphic->Paint(painter, _items[index].Placement);
+  for (const auto& [layer, nearness, index] : _ranks) {
+    painter.BeginItem(_items[index].Graphic);
+    _items[index].Graphic->Paint(painter, _items[index].Placement);
+  }
 }
 
 void WorldPainter::Collect(const Object& object, const Mat4& parentToWorld) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/bitmap_image.h"
 #include "engine/canvas/clip_area.h"
 #include "engine/canvas/image.h"
+#include "engine/graphics/draw_plan.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/camera.h"
 #include "engine/stage_fixture.h"
@@ -139,7 +140,10 @@ TEST_F(PictureTest, MovingAndPulsingRasterisesNothingAnew) {
   Object& object = AddAtPixels<Image>(AddCanvas(), {0, 0}, {50.5F, 50.5F}, sprite).GetObject();
   AddQuad({0, 0, 0}, kRed).SetSprite(sprite);
   StagePainter painter;
-  EXPECT_EQ(painter.Paint().Batches.size(), 1);
+  const DrawList& frame = painter.Paint();
+  DrawPlan plan;
+  plan.Make(frame, std::array{PixelRect{Vec2Int(0), frame.Size}});
+  EXPECT_EQ(plan.Calls().size(), 1);
   painter.GetAtlas().TakePatches();
   for (int step = 0; step < 40; ++step) {
     object.Rect().SetAnchoredPosition(Vec2(7.31F * step));

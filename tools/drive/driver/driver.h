@@ -66,6 +66,8 @@ class Driver {
   /// For the benchmarks, which time frames and draw them.
   virtual void RunFrame(GameRun& run) { RunFrameAndDraw(run, nullptr); }
   static void RunFrameAndDraw(GameRun& run, const std::function<void()>& draw);
+  /// What takes the shots.
+  Photographer& GetPhotographer() { return _photographer; }
 
  private:
   void Queue(const InputEvent& event);
