@@ -56,7 +56,7 @@ std::optional<std::string> Journey::Stored(const std::string& key) const {
 
 void Journey::Launch() {
   Quit();
-  _game.emplace(_options);
+  _game = MakeGame();
 }
 
 void Journey::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -66,11 +67,14 @@ class Journey : public testing::Test {
   /// Closes the ad that is coming up as soon as it can be closed, which forfeits a video's reward.
   void AbandonAd();
 
+  /// The driver that `Launch` starts.
+  virtual std::unique_ptr<Driver> MakeGame() const { return std::make_unique<Driver>(_options); }
+
   TemporaryFolder _data;
   DriverOptions _options;
 
  private:
-  std::optional<Driver> _game;
+  std::unique_ptr<Driver> _game;
 };
 
 }  // namespace tessaro

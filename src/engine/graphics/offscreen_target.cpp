@@ -42,15 +42,13 @@ OffscreenTarget::Buffer OffscreenTarget::MakeBuffer(Vec2Int size, int samples, u
 
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Framebuffer); }
 
-void OffscreenTarget::Resolve(std::span<const PixelRect> areas) const {
+void OffscreenTarget::Resolve(const PixelRect& area) const {
   // A multisampled picture is resolved only onto the same rectangle.
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved.Framebuffer);
-  for (const PixelRect& area : areas) {
-    glBlitFramebuffer(area.Min.x, area.Min.y, area.Max.x, area.Max.y, area.Min.x, area.Min.y, area.Max.x, area.Max.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+  glBlitFramebuffer(area.Min.x, area.Min.y, area.Max.x, area.Max.y, area.Min.x, area.Min.y, area.Max.x, area.Max.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void OffscreenTarget::Present() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/draw_list.h"
 
@@ -26,8 +24,8 @@ class OffscreenTarget {
 
   /// Makes it the target of drawing.
   void Bind() const;
-  /// Brings these areas of the resolved picture up to date.
-  void Resolve(std::span<const PixelRect> areas) const;
+  /// Brings an area of the resolved picture up to date.
+  void Resolve(const PixelRect& area) const;
   /// Copies the whole of an own copy into the window's framebuffer.
   void Present() const;
   Bitmap Read() const;

@@ -135,6 +135,45 @@ TEST_F(PictureTest, StaysRightWhenTheAtlasOverflows) {
   }
 }
 
+TEST_F(PictureTest, DrawsOnlyWhatChangedAndComesOutAsTheWholePicture) {
+  const Sprite* rounded = MakeSprite(R"(<rect width="100" height="100" rx="40" fill="#fff"/>)");
+  Object& canvas = AddCanvas();
+  auto& below = AddAtPixels<Image>(canvas, {40.3F, 40.6F}, {120, 80}, rounded, ImageMode::Sliced);
+  auto& above = AddAtPixels<Image>(canvas, {100, 70}, {90, 90}, rounded, ImageMode::Sliced);
+  above.SetColor(kGreen.ToColor().WithA(0.6F));
+  Object& list = AddAtPixels<ClipArea>(canvas, {220, 300}, {100, 60}).GetObject();
+  Object& row = AddAtPixels<Image>(list, {-20, 10}, {140, 20}).GetObject();
+  Quad& quad = AddQuad({0.5F, -1, 0}, kRed);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a move",
+       [&] {
+         below.GetObject().Rect().SetAnchoredPosition({90.7F, 100.2F});
+       }},
+      {"an order", [&] { below.GetObject().SetAsLastSibling(); }},
+      {"a colour", [&] { above.SetColor(kRed.ToColor()); }},
+      {"a scroll",
+       [&] {
+         row.Rect().SetAnchoredPosition({-50, 61});
+       }},
+      {"a turn",
+       [&] {
+         quad.GetObject().SetLocalRotation(FromEulerAngles({30, 50, 10}));
+       }},
+      {"a hiding", [&] { above.GetObject().SetActive(false); }},
+      {"a camera",
+       [&] {
+         _camera->GetObject().SetPosition({0.3F, 0, -6});
+       }},
+  };
+  _photographer.TakePicture();
+  for (const auto& [what, change] : changes) {
+    change();
+    const Bitmap drawn = _photographer.TakePicture();
+    EXPECT_TRUE(drawn == _photographer.TakeWholePicture()) << what;
+  }
+}
+
 TEST_F(PictureTest, MovingAndPulsingRasterisesNothingAnew) {
   const Sprite* sprite = MakeSprite(R"(<circle cx="50" cy="50" r="50"/>)");
   Object& object = AddAtPixels<Image>(AddCanvas(), {0, 0}, {50.5F, 50.5F}, sprite).GetObject();
