@@ -1,6 +1,6 @@
-// The least that any game with this one's window could cost: one textured quad, until it is told to quit. With
-// --present, it shows a whole new frame 60 times a second, as a game that animates something must: one colour, cleared
-// and swapped in.
+// The least that any game with this one's window could cost: one textured quad, drawn multisampled and resolved into
+// the window as the game draws, until it is told to quit. With --present, it shows a whole new frame 60 times a second,
+// as a game that animates something must: one colour, cleared and swapped in.
 
 #include <chrono>
 #include <string_view>
@@ -9,7 +9,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/graphics/offscreen_target.h"
 #include "engine/window/gl_surface.h"
+#include "engine/window/kept_picture.h"
 
 namespace {
 
@@ -67,7 +69,13 @@ int main(int argc, char** argv) {
   using tessaro::GlSurface;
   const GlSurface surface(GlSurface::Target::Display, "Floor", kSize);
   if (argc < 2 || std::string_view(argv[1]) != "--present") {
+    using enum tessaro::ResolvedPicture;
+    const tessaro::OffscreenTarget picture(kSize, tessaro::KeptPicture::kSamples,
+                                           surface.KeepsItsPicture() ? Window : OwnCopy);
+    picture.Bind();
     DrawQuad();
+    picture.Resolve({tessaro::Vec2Int(0), kSize});
+    picture.Present();
     SDL_GL_SwapWindow(surface.Handle());
     for (SDL_Event event{}; event.type != SDL_QUIT;) SDL_WaitEvent(&event);
     return 0;

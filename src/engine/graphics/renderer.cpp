@@ -91,20 +91,20 @@ Renderer::Renderer() : _atlasTexture(MakeTexture()), _pictureTexture(MakeTexture
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::Load(const DrawPlan& plan, Atlas& atlas) {
+void Renderer::Draw(const DrawPlan& plan, Atlas& atlas) {
   Upload(atlas);
-  glBufferData(GL_ARRAY_BUFFER, plan.Vertices().size_bytes(), plan.Vertices().data(), GL_STREAM_DRAW);
-}
-
-void Renderer::DrawArea(const DrawPlan& plan, const PlannedArea& area) const {
   const Vec2Int size = plan.Size();
   glViewport(0, 0, size.x, size.y);
   glUniform2f(_screenSizeUniform, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
-  Scissor(area.Area);
   glClearColor(plan.Background().R, plan.Background().G, plan.Background().B, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  for (const DrawCall& call : plan.Calls().subspan(area.FirstCall, area.CallCount)) Draw(call);
+
+  glBufferData(GL_ARRAY_BUFFER, plan.Vertices().size_bytes(), plan.Vertices().data(), GL_STREAM_DRAW);
+  for (const PlannedArea& area : plan.Areas()) {
+    Scissor(area.Area);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const DrawCall& call : plan.Calls().subspan(area.FirstCall, area.CallCount)) Draw(call);
+  }
 }
 
 void Renderer::Upload(Atlas& atlas) {

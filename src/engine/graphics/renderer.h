@@ -8,7 +8,6 @@ class Atlas;
 class DrawPlan;
 struct DrawCall;
 struct PixelRect;
-struct PlannedArea;
 
 /// Draws the plans of frames with OpenGL ES 3.0. What it makes on the GPU belongs to the context that is current, and
 /// goes with that context.
@@ -17,10 +16,8 @@ class Renderer {
   /// Throws `StartupError` if the driver rejects the shaders.
   Renderer();
 
-  /// Takes what the atlas has new, and the vertices of the plan.
-  void Load(const DrawPlan& plan, Atlas& atlas);
-  /// Clears an area of the loaded plan in the framebuffer that is bound, and draws it.
-  void DrawArea(const DrawPlan& plan, const PlannedArea& area) const;
+  /// Clears the areas of the plan in the framebuffer that is bound, and draws them.
+  void Draw(const DrawPlan& plan, Atlas& atlas);
 
  private:
   void Upload(Atlas& atlas);

@@ -33,6 +33,16 @@ bool Covers(std::span<const PixelRect> areas, const Rect& rect) {
   return CoveredPixels(areas, pixels) == pixels.Area();
 }
 
+/// A triangle that spills a pixel past its area must not land in another.
+bool AreApart(std::span<const PixelRect> areas) {
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (PixelRect{areas[i].Min - 1, areas[i].Max + 1}.Overlaps(areas[j])) return false;
+    }
+  }
+  return true;
+}
+
 bool Touches(std::span<const PixelRect> areas, const Rect& rect) {
   return CoveredPixels(areas, {glm::floor(rect.Min), glm::ceil(rect.Max)}) > 0;
 }
@@ -95,12 +105,14 @@ TEST_F(DamageTest, CoversWhatChangedWhereItWasAndIsAndNothingFarAway) {
        {{b.Min, a.Max}}},
       {"is clipped anew", {{0, a, kRed, Rect{{0, 0}, {30, 400}}}, stays}, {{0, a}, stays}, {a}},
       {"is painted by another", {{0, a}, stays}, {{1, a}, stays}, {a}},
+      {"change side by side", {{0, a}, {1, b}, stays}, {{0, a, kBlue}, {1, {b.Min, b.Max + 30.0F}}, stays}, {a, b}},
   };
   for (const Case& change : cases) {
     _damage.Forget();
     const std::vector<PixelRect> areas = Change(change.Before, change.After);
     for (const Rect& changed : change.Changed) EXPECT_TRUE(Covers(areas, changed)) << change.What;
     EXPECT_FALSE(Touches(areas, stays.Place)) << change.What;
+    EXPECT_TRUE(AreApart(areas)) << change.What;
   }
 }
 
