@@ -16,9 +16,9 @@ class WindowTest(ProgramTest):
         self.display = self.enterContext(VirtualDisplay(540, 960))
         self.log = self.enterContext(open(self.folder / "log", "w+", encoding="utf-8"))
 
-    def launch(self, **streams):
-        return self.start("tessaro", "--size", "540x960", environment={**ENVIRONMENT, "DISPLAY": self.display.name},
-                          **streams)
+    def launch(self, environment=None, **streams):
+        return self.start("tessaro", "--size", "540x960",
+                          environment={**ENVIRONMENT, "DISPLAY": self.display.name, **(environment or {})}, **streams)
 
     def wait_for_tile(self, point):
         wait_until(f"a tile at {point}", lambda: self.display.shows_tile(*point))
@@ -43,6 +43,15 @@ class WindowTest(ProgramTest):
 
         self.assert_quits_cleanly(game, signal.SIGTERM)
         self.assertEqual(self.saved()["LevelCompelte0"], 1)
+
+    def test_a_window_that_cannot_keep_its_picture_is_drawn_whole(self):
+        # Without EGL the game falls back on GLX, whose windows forget their picture from one frame to the next.
+        game = self.launch({"SDL_VIDEO_EGL_DRIVER": str(self.folder / "missing.so")}, stderr=self.log)
+        self.wait_for_tile(TOP_LEFT)
+        self.swipe(TOP_LEFT, 80, 0)
+        self.wait_for_tile(TOP_RIGHT)
+        self.assertFalse(self.display.shows_tile(*BOTTOM_LEFT))
+        self.assert_quits_cleanly(game, signal.SIGTERM)
 
     def test_a_second_instance_says_so_and_the_first_goes_on(self):
         first = self.launch(stderr=self.log)

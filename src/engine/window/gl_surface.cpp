@@ -56,15 +56,19 @@ GlSurface::VideoSystem::VideoSystem(Target target) {
 GlSurface::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlSurface::GlSurface(Target target, const std::string& title, std::optional<Vec2Int> size)
-    : _video(target), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    : _video(std::in_place, target), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
   if (!size) size = SizeForDisplay();
-  // Only EGL can be asked to keep the window's picture from one frame to the next. GLX is the fallback.
+  // Only EGL can be asked to keep the window's picture from one frame to the next. GLX is the fallback, and SDL keeps
+  // to EGL once it has tried it, until its video system starts again.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  const bool isOpen = TryOpen(title, *size);
+  bool isOpen = TryOpen(title, *size);
   SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
-  if (!isOpen && !TryOpen(title, *size)) {
-    throw StartupError(fmt::format("Cannot open a window with OpenGL ES 3.0 ({})", SDL_GetError()));
+  if (!isOpen) {
+    _video.reset();
+    _video.emplace(target);
+    isOpen = TryOpen(title, *size);
   }
+  if (!isOpen) throw StartupError(fmt::format("Cannot open a window with OpenGL ES 3.0 ({})", SDL_GetError()));
   const EGLDisplay display = eglGetCurrentDisplay();
   _keepsItsPicture = display != EGL_NO_DISPLAY && eglSurfaceAttrib(display, eglGetCurrentSurface(EGL_DRAW),
                                                                    EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;

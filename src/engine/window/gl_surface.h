@@ -36,7 +36,7 @@ class GlSurface {
 
   bool TryOpen(const std::string& title, Vec2Int size);
 
-  VideoSystem _video;
+  std::optional<VideoSystem> _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
   bool _keepsItsPicture = false;
