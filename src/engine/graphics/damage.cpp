@@ -28,7 +28,7 @@ void JoinTouching(std::vector<PixelRect>& areas) {
     for (std::size_t i = 0; i < areas.size(); ++i) {
       for (std::size_t j = i + 1; j < areas.size(); ++j) {
         if (!touch(areas[i], areas[j])) continue;
-        areas[i] = {glm::min(areas[i].Min, areas[j].Min), glm::max(areas[i].Max, areas[j].Max)};
+        areas[i] = Union(areas[i], areas[j]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j--));
         hasJoined = true;
       }
@@ -38,7 +38,7 @@ void JoinTouching(std::vector<PixelRect>& areas) {
 
 PixelRect BoundingBox(std::span<const PixelRect> areas) {
   PixelRect box = areas.front();
-  for (const PixelRect& area : areas) box = {glm::min(box.Min, area.Min), glm::max(box.Max, area.Max)};
+  for (const PixelRect& area : areas) box = Union(box, area);
   return box;
 }
 

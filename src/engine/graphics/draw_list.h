@@ -40,6 +40,11 @@ inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
   return {min, glm::max(min, glm::min(a.Max, b.Max))};
 }
 
+/// The least rectangle that holds both.
+inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
 /// A run of vertices that one graphic painted under one clip and from one texture. Frames are compared item by item.
 struct DrawItem {
   const void* Source = nullptr;  ///< The graphic.
