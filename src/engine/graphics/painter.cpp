@@ -95,7 +95,10 @@ void Painter::Append(std::initializer_list<Vertex> vertices, const Bitmap* pictu
 void Painter::FindBounds(DrawItem& item) const {
   PixelRect within{Vec2Int(0), _frame.Size};
   // Some drivers let a multisampled triangle spill a pixel past the left and bottom edges of a clip.
-  if (item.Clip) within = Intersection(within, {ToPixels(*item.Clip).Min - 1, ToPixels(*item.Clip).Max});
+  if (item.Clip) {
+    const PixelRect clip = ToPixels(*item.Clip);
+    within = Intersection(within, {clip.Min - 1, clip.Max});
+  }
 
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
