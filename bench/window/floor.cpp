@@ -1,8 +1,11 @@
 // The least that any game with this one's window could cost: one textured quad, drawn multisampled and resolved into
 // the window as the game draws, until it is told to quit. With --present, it shows a whole new frame 60 times a second,
-// as a game that animates something must: one colour, cleared and swapped in.
+// as a game that animates something must: one colour, cleared and swapped in. With --area WxH, it redraws a rectangle
+// of that size in the middle 60 times a second as the game redraws what changed: cleared, the quad drawn over it
+// multisampled, resolved into the window and swapped in.
 
 #include <chrono>
+#include <cstdio>
 #include <string_view>
 #include <thread>
 
@@ -63,30 +66,62 @@ bool HasQuit() {
   return false;
 }
 
+template <typename DrawFrame>
+void ShowFrames(const tessaro::GlSurface& surface, DrawFrame drawFrame) {
+  for (int frame = 0; !HasQuit(); ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    drawFrame(frame);
+    SDL_GL_SwapWindow(surface.Handle());
+    std::this_thread::sleep_until(start + kFrame);
+  }
+}
+
+void ShowNewFrames(const tessaro::GlSurface& surface) {
+  ShowFrames(surface, [](int frame) {
+    const GLfloat shade = static_cast<float>(frame % 2) / 4;
+    glClearColor(1, shade, shade, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  });
+}
+
+void RedrawAnArea(const tessaro::GlSurface& surface, const tessaro::OffscreenTarget& picture, tessaro::Vec2Int size) {
+  const tessaro::Vec2Int corner = (kSize - size) / 2;
+  const tessaro::PixelRect area{corner, corner + size};
+  glScissor(corner.x, corner.y, size.x, size.y);
+  ShowFrames(surface, [&](int) {
+    picture.Bind();
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    picture.Resolve(area);
+    picture.Present();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using tessaro::GlSurface;
   const GlSurface surface(GlSurface::Target::Display, "Floor", kSize);
-  if (argc < 2 || std::string_view(argv[1]) != "--present") {
-    using enum tessaro::ResolvedPicture;
-    const tessaro::OffscreenTarget picture(kSize, tessaro::KeptPicture::kSamples,
-                                           surface.KeepsItsPicture() ? Window : OwnCopy);
-    picture.Bind();
-    DrawQuad();
-    picture.Resolve({tessaro::Vec2Int(0), kSize});
-    picture.Present();
-    SDL_GL_SwapWindow(surface.Handle());
-    for (SDL_Event event{}; event.type != SDL_QUIT;) SDL_WaitEvent(&event);
+  const std::string_view mode = argc < 2 ? "" : argv[1];
+  if (mode == "--present") {
+    ShowNewFrames(surface);
     return 0;
   }
 
-  for (int frame = 0; !HasQuit(); ++frame) {
-    const auto start = std::chrono::steady_clock::now();
-    const GLfloat shade = static_cast<float>(frame % 2) / 4;
-    glClearColor(1, shade, shade, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(surface.Handle());
-    std::this_thread::sleep_until(start + kFrame);
+  using enum tessaro::ResolvedPicture;
+  const tessaro::OffscreenTarget picture(kSize, tessaro::KeptPicture::kSamples,
+                                         surface.KeepsItsPicture() ? Window : OwnCopy);
+  picture.Bind();
+  DrawQuad();
+  picture.Resolve({tessaro::Vec2Int(0), kSize});
+  picture.Present();
+  SDL_GL_SwapWindow(surface.Handle());
+  tessaro::Vec2Int area;
+  if (mode == "--area" && argc > 2 && std::sscanf(argv[2], "%dx%d", &area.x, &area.y) == 2) {
+    RedrawAnArea(surface, picture, area);
+    return 0;
   }
+  for (SDL_Event event{}; event.type != SDL_QUIT;) SDL_WaitEvent(&event);
+  return 0;
 }
