@@ -23,10 +23,7 @@ auto Photographer::InStudio(const Work& work) {
 #ifdef __SANITIZE_ADDRESS__
   const __lsan::ScopedDisabler driversLeak;
 #endif
-  if (!_studio) {
-    _studio = std::make_unique<Studio>();
-    _studio->Picture.Update();
-  }
+  if (!_studio) _studio = std::make_unique<Studio>();
   return work(_studio->Picture);
 }
 
@@ -35,6 +32,8 @@ void Photographer::Draw() {
 }
 
 Bitmap Photographer::Read() {
+  // A picture can be read only once it has been drawn.
+  if (!_studio) Draw();
   return InStudio([](const KeptPicture& picture) { return picture.Read(); });
 }
 
