@@ -1,8 +1,8 @@
-// The least that any game with this one's window could cost: one textured quad, drawn multisampled and resolved into
-// the window as the game draws, until it is told to quit. With --present, it shows a whole new frame 60 times a second,
-// as a game that animates something must: one colour, cleared and swapped in. With --area WxH, it redraws a rectangle
-// of that size in the middle 60 times a second as the game redraws what changed: cleared, the quad drawn over it
-// multisampled, resolved into the window and swapped in.
+// The least that any game with this one's window could cost: one textured quad, drawn into the picture that the window
+// keeps as the game draws, until it is told to quit. With --present, it shows a whole new frame 60 times a second, as a
+// game that animates something must: one colour, cleared and swapped in. With --area WxH, it redraws a rectangle of
+// that size in the middle 60 times a second as the game redraws what changed: cleared, the quad drawn over it and
+// swapped in.
 
 #include <chrono>
 #include <cstdio>
@@ -12,9 +12,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include "engine/graphics/offscreen_target.h"
+#include "engine/graphics/picture_target.h"
 #include "engine/window/gl_surface.h"
-#include "engine/window/kept_picture.h"
 
 namespace {
 
@@ -84,16 +83,14 @@ void ShowNewFrames(const tessaro::GlSurface& surface) {
   });
 }
 
-void RedrawAnArea(const tessaro::GlSurface& surface, const tessaro::OffscreenTarget& picture, tessaro::Vec2Int size) {
+void RedrawAnArea(const tessaro::GlSurface& surface, const tessaro::PictureTarget& picture, tessaro::Vec2Int size) {
   const tessaro::Vec2Int corner = (kSize - size) / 2;
-  const tessaro::PixelRect area{corner, corner + size};
   glScissor(corner.x, corner.y, size.x, size.y);
   ShowFrames(surface, [&](int) {
     picture.Bind();
     glEnable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    picture.Resolve(area);
     picture.Present();
   });
 }
@@ -109,12 +106,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  using enum tessaro::ResolvedPicture;
-  const tessaro::OffscreenTarget picture(kSize, tessaro::KeptPicture::kSamples,
-                                         surface.KeepsItsPicture() ? Window : OwnCopy);
+  using enum tessaro::PictureStore;
+  const tessaro::PictureTarget picture(kSize, surface.KeepsItsPicture() ? Window : OwnBuffer);
   picture.Bind();
   DrawQuad();
-  picture.Resolve({tessaro::Vec2Int(0), kSize});
   picture.Present();
   SDL_GL_SwapWindow(surface.Handle());
   tessaro::Vec2Int area;

@@ -16,7 +16,7 @@ constexpr int kMaxSpriteSide = 1000;
 constexpr int kMinSpriteSide = 16;
 constexpr float kSizesPerPixel = 4;
 
-// Filtering and multisampling reach a little beyond a picture, so its outermost texels are repeated around it.
+// Filtering reaches a little beyond a picture, so its outermost texels are repeated around it.
 constexpr int kMargin = 2;
 
 Pixel Premultiplied(Pixel pixel) {

@@ -94,11 +94,7 @@ void Painter::Append(std::initializer_list<Vertex> vertices, const Bitmap* pictu
 
 void Painter::FindBounds(DrawItem& item) const {
   PixelRect within{Vec2Int(0), _frame.Size};
-  // Some drivers let a multisampled triangle spill a pixel past the left and bottom edges of a clip.
-  if (item.Clip) {
-    const PixelRect clip = ToPixels(*item.Clip);
-    within = Intersection(within, {clip.Min - 1, clip.Max});
-  }
+  if (item.Clip) within = Intersection(within, ToPixels(*item.Clip));
 
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
@@ -112,10 +108,10 @@ void Painter::FindBounds(DrawItem& item) const {
     low = glm::min(low, pixel);
     high = glm::max(high, pixel);
   }
-  // A pixel's edge may be off by a rounding error, and then a triangle could still cover one of its samples.
+  // A triangle covers the pixels whose centres it holds, and a rounding error is far smaller than half a pixel.
   const Vec2 limit(std::numeric_limits<int>::max() / 2);
-  const PixelRect touched{Vec2Int(glm::clamp(glm::floor(low), -limit, limit)) - 1,
-                          Vec2Int(glm::clamp(glm::ceil(high), -limit, limit)) + 1};
+  const PixelRect touched{Vec2Int(glm::clamp(glm::floor(low), -limit, limit)),
+                          Vec2Int(glm::clamp(glm::ceil(high), -limit, limit))};
   item.Bounds = Intersection(within, touched);
 }
 

@@ -10,8 +10,7 @@ struct SDL_Window;
 
 namespace tessaro {
 
-/// SDL's video system, with one window whose OpenGL ES 3.0 context is current. There is one at a time. The window's own
-/// framebuffer is not multisampled: pictures are drawn elsewhere and copied into it.
+/// SDL's video system, with one window whose OpenGL ES 3.0 context is current. There is one at a time.
 class GlSurface {
  public:
   enum class Target { Display, Offscreen };

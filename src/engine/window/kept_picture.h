@@ -4,7 +4,7 @@
 
 #include "engine/graphics/damage.h"
 #include "engine/graphics/draw_plan.h"
-#include "engine/graphics/offscreen_target.h"
+#include "engine/graphics/picture_target.h"
 #include "engine/graphics/renderer.h"
 #include "engine/window/stage_painter.h"
 
@@ -15,27 +15,25 @@ namespace tessaro {
 /// fonts that it has shown.
 class KeptPicture {
  public:
-  static constexpr int kSamples = 4;
-
-  explicit KeptPicture(ResolvedPicture resolved) : _resolved(resolved) {}
+  explicit KeptPicture(PictureStore store) : _store(store) {}
 
   /// Paints the stage, and draws where it differs from the picture.
   void Update();
   /// The next update draws the whole picture.
   void Forget() { _damage.Forget(); }
 
-  /// Copies the picture into the window's framebuffer, unless it is resolved there. Only after an update.
+  /// Copies the picture into the window's framebuffer, unless it is kept there. Only after an update.
   void Present() const { _target->Present(); }
   /// Only after an update.
   Bitmap Read() const { return _target->Read(); }
 
  private:
-  ResolvedPicture _resolved;
+  PictureStore _store;
   StagePainter _painter;
   Damage _damage;
   DrawPlan _plan;
   Renderer _gpu;
-  std::optional<OffscreenTarget> _target;
+  std::optional<PictureTarget> _target;
 };
 
 }  // namespace tessaro

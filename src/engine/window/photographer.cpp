@@ -12,7 +12,7 @@ namespace tessaro {
 struct Photographer::Studio {
   // The surface only provides a context.
   GlSurface Surface{GlSurface::Target::Offscreen, "", Vec2Int(1)};
-  KeptPicture Picture{ResolvedPicture::OwnCopy};
+  KeptPicture Picture{PictureStore::OwnBuffer};
 };
 
 Photographer::Photographer() = default;

@@ -36,7 +36,7 @@ class Window {
 
  private:
   GlSurface _surface;
-  KeptPicture _picture{_surface.KeepsItsPicture() ? ResolvedPicture::Window : ResolvedPicture::OwnCopy};
+  KeptPicture _picture{_surface.KeepsItsPicture() ? PictureStore::Window : PictureStore::OwnBuffer};
   std::vector<WindowEvent> _events;
 };
 

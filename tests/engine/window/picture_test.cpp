@@ -104,8 +104,11 @@ TEST_F(PictureTest, OrdersQuadsByLayerThenDepthThenTree) {
   }
 }
 
-TEST_F(PictureTest, TurnedQuadsAreShadedAndHaveSmoothEdges) {
-  AddQuad({0, 0, 0}, kRed).GetObject().SetLocalRotation(FromEulerAngles({0, 60, 20}));
+// Nothing is multisampled: a turned tile's smooth edges are the soft edges of its sprite.
+TEST_F(PictureTest, TurnedQuadsAreShadedAndHaveTheSmoothEdgesOfTheirSprites) {
+  Quad& quad = AddQuad({0, 0, 0}, kRed);
+  quad.GetObject().SetLocalRotation(FromEulerAngles({0, 60, 20}));
+  quad.SetSprite(MakeSprite(R"(<rect x="4" y="4" width="92" height="92" rx="20" fill="#fff"/>)"));
   const Bitmap picture = _photographer.TakePicture();
   EXPECT_NEAR(picture.At(250, 500).R, 200, 30);
   EXPECT_GT(std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.R > 0 && pixel.B > 0; }), 50);
