@@ -30,7 +30,9 @@ TEST(EventJournal, WritesALineForEachEventWithItsParametersInOrder) {
 
 TEST(EventJournal, StartsAnewBeforeItOutgrowsItsLimit) {
   const TemporaryFolder data;
-  data.Write("events.jsonl", std::string(EventJournal::kMaxBytes - 100, '.') + '\n');
+  std::string nearlyFull(EventJournal::kMaxBytes - 99, '.');
+  nearlyFull.back() = '\n';
+  data.Write("events.jsonl", nearlyFull);
   data.Write("events.jsonl.1", "older still");
   EventJournal journal(data.Path());
   journal.Append("a", "fits", {}, {});

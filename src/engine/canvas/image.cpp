@@ -37,12 +37,13 @@ void PaintSliced(Painter& painter, const CanvasPlane& plane, const Sprite& sprit
     return;
   }
   const Vec2 size = glm::round(sprite.Size() * border / sprite.Border());
-  const Rect texels = painter.GetAtlas().FindSprite(sprite, size);
+  const AtlasPicture picture = painter.GetAtlas().FindSprite(sprite, size);
+  const Rect& texels = picture.Texels;
   const Vec2 borderTexels = border * texels.Size() / size;
 
   for (const Slice& row : SliceAxis(1, rect, border, texels, borderTexels.y)) {
     for (const Slice& column : SliceAxis(0, rect, border, texels, borderTexels.x)) {
-      painter.DrawRect(plane.ToScreen, {{column.From, row.From}, {column.To, row.To}},
+      painter.DrawPart(plane.ToScreen, {{column.From, row.From}, {column.To, row.To}}, picture,
                        {{column.FromTexel, row.FromTexel}, {column.ToTexel, row.ToTexel}}, tint);
     }
   }
@@ -52,8 +53,8 @@ void PaintStretched(Painter& painter, const CanvasPlane& plane, const Sprite& sp
   // The size is rounded apart from the place, so that a moving image keeps its raster.
   const Vec2 size = plane.Snap(plane.Bounds.Size());
   const Vec2 corner = plane.Snap(plane.Bounds.Center() - size / 2.0F);
-  const Rect texels = painter.GetAtlas().FindSprite(sprite, size + CanvasPlane::kRoundingBias);
-  painter.DrawRect(plane.ToScreen, {corner, corner + size}, texels, tint);
+  const AtlasPicture picture = painter.GetAtlas().FindSprite(sprite, size + CanvasPlane::kRoundingBias);
+  painter.DrawRect(plane.ToScreen, {corner, corner + size}, picture, tint);
 }
 
 Rect FitInside(const Rect& rect, Vec2 shape) {

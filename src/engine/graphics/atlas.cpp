@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/uniform_area.h"
 #include "engine/text/font.h"
 
 namespace tessaro {
@@ -41,7 +42,7 @@ std::uint64_t Pair(std::uint64_t high, std::uint64_t low) { return high << 32U |
 
 Atlas::Atlas() : _maxSpriteSide(kMaxSpriteSide) { Reset(kFirstSize); }
 
-Rect Atlas::FindSprite(const Sprite& sprite, Vec2Int size) {
+AtlasPicture Atlas::FindSprite(const Sprite& sprite, Vec2Int size) {
   size = glm::clamp(size, 1, _maxSpriteSide);
   if (sprite.MaxPixels() > 0) size = glm::min(size, sprite.MaxPixels());
   const auto [entry, isNew] = _sprites.try_emplace({&sprite, Pair(size.x, size.y)});
@@ -54,7 +55,7 @@ Atlas::Glyph Atlas::FindGlyph(const Font& font, std::uint32_t glyph, float pixel
   const auto [entry, isNew] = _glyphs.try_emplace({&font, Pair(glyph, size * kGlyphPhases + phase)});
   if (isNew && !_hasOverflowed) {
     const GlyphRaster raster = font.Rasterize(glyph, size / kSizesPerPixel, static_cast<float>(phase) / kGlyphPhases);
-    entry->second = {Add(raster.Picture), raster.Offset};
+    entry->second = {Add(raster.Picture).Texels, raster.Offset};
   }
   return entry->second;
 }
@@ -78,15 +79,21 @@ void Atlas::Reset(Vec2Int size) {
   _white = Add(Bitmap({1, 1}, Pixel::From(kWhite)));
 }
 
-Rect Atlas::Add(const Bitmap& bitmap) {
+AtlasPicture Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.IsEmpty()) return {};
   const std::optional<Vec2Int> corner = _packer.Take(bitmap.Size() + 2 * kMargin);
   if (!corner) {
     _hasOverflowed = true;
     return {};
   }
-  _patches.push_back({*corner, PremultipliedWithMargin(bitmap)});
-  return {*corner + kMargin, *corner + kMargin + bitmap.Size()};
+  Bitmap texels = PremultipliedWithMargin(bitmap);
+  // Filtering reads the texels about a point, so only points half a texel inside the area read it alone.
+  const UniformArea solid = FindLargestUniformArea(texels);
+  const Rect solidTexels{Vec2(*corner + solid.Pixels.Min) + 0.5F, Vec2(*corner + solid.Pixels.Max) - 0.5F};
+  _patches.push_back({*corner, std::move(texels)});
+  return {.Texels = {*corner + kMargin, *corner + kMargin + bitmap.Size()},
+          .Solid = solidTexels,
+          .SolidTexel = solid.Value};
 }
 
 int SteppedRasterSize(float pixels) {

@@ -14,6 +14,14 @@ namespace tessaro {
 class Font;
 class Sprite;
 
+/// Where a picture lies in the atlas, and the largest part of it that is one colour all over.
+struct AtlasPicture {
+  Rect Texels;
+  /// Where filtering reads nothing but `SolidTexel`, which is premultiplied. It may reach past `Texels`.
+  Rect Solid;
+  Pixel SolidTexel;
+};
+
 /// The one texture that sprites and glyphs are drawn from. Each is rasterised when it is first wanted at a size, and
 /// must outlive the atlas. Nothing here needs a GPU: new pixels wait until the renderer takes them.
 class Atlas {
@@ -37,10 +45,10 @@ class Atlas {
   Vec2Int Size() const { return _packer.Size(); }
 
   /// Texels for drawing a plain colour.
-  Rect White() const { return _white; }
+  const AtlasPicture& White() const { return _white; }
 
-  /// A very large or soft sprite gets fewer texels than `size`. What finds no room gets an empty rectangle.
-  Rect FindSprite(const Sprite& sprite, Vec2Int size);
+  /// A very large or soft sprite gets fewer texels than `size`. What finds no room gets empty texels.
+  AtlasPicture FindSprite(const Sprite& sprite, Vec2Int size);
   Glyph FindGlyph(const Font& font, std::uint32_t glyph, float pixelsPerEm, int phase);
 
   bool HasOverflowed() const { return _hasOverflowed; }
@@ -65,13 +73,13 @@ class Atlas {
   };
 
   void Reset(Vec2Int size);
-  Rect Add(const Bitmap& bitmap);
+  AtlasPicture Add(const Bitmap& bitmap);
 
   ShelfPacker _packer{Vec2Int(0)};
-  std::unordered_map<Key, Rect, KeyHash> _sprites;
+  std::unordered_map<Key, AtlasPicture, KeyHash> _sprites;
   std::unordered_map<Key, Glyph, KeyHash> _glyphs;
   std::vector<Patch> _patches;
-  Rect _white;
+  AtlasPicture _white;
   int _maxSpriteSide;
   std::uint64_t _revision = 0;
   bool _hasOverflowed = false;

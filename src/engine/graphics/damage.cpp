@@ -20,6 +20,23 @@ bool AreAlike(const DrawList& first, const DrawItem& a, const DrawList& second, 
   return std::memcmp(&first.Vertices[a.First], &second.Vertices[b.First], a.Count * sizeof(Vertex)) == 0;
 }
 
+/// Areas that touch, even at a corner, become one: each costs a clear and calls of its own, and the grid leaves many
+/// side by side.
+void JoinTouching(std::vector<PixelRect>& areas) {
+  const auto touch = [](const PixelRect& a, const PixelRect& b) { return PixelRect{a.Min - 1, a.Max + 1}.Overlaps(b); };
+  for (bool hasJoined = true; hasJoined;) {
+    hasJoined = false;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        if (!touch(areas[i], areas[j])) continue;
+        areas[i] = Union(areas[i], areas[j]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j--));
+        hasJoined = true;
+      }
+    }
+  }
+}
+
 PixelRect BoundingBox(std::span<const PixelRect> areas) {
   PixelRect box = areas.front();
   for (const PixelRect& area : areas) box = Union(box, area);
@@ -98,6 +115,7 @@ void Damage::CoverDamage(const DrawList& next) {
     if (_keepsNext[i] == 0) _grid.Add(next.Items[i].Bounds);
   }
   _grid.Cover(_areas);
+  if (_areas.size() <= kMostAreas) JoinTouching(_areas);
   if (_areas.size() > kMostAreas) _areas.assign(1, BoundingBox(_areas));
   const int damaged = std::transform_reduce(_areas.begin(), _areas.end(), 0, std::plus<>(),
                                             [](const PixelRect& area) { return area.Area(); });

@@ -17,8 +17,8 @@ namespace tessaro {
 /// the same. Allocates nothing once it is warm.
 class Damage {
  public:
-  /// The areas that turn the last picture into that of `next`, which counts as drawn from now on. They do not overlap.
-  /// The first frame, and one of another size, background, view or filling of the atlas, is damaged whole.
+  /// The areas that turn the last picture into that of `next`, which counts as drawn from now on. They do not even
+  /// touch. The first frame, and one of another size, background, view or filling of the atlas, is damaged whole.
   std::span<const PixelRect> Compare(const DrawList& next);
 
   /// Damages the whole of the next frame.

@@ -13,9 +13,12 @@ namespace tessaro {
 /// A corner of a triangle.
 struct Vertex {
   Vec3 Position;  ///< The screen pixel is (x / z, y / z); z is 1 on a canvas and the depth in perspective.
-  Vec2 Texel;
-  Pixel Tint;  ///< Premultiplied.
+  Vec2 Texel;     ///< `kPlainTexel` on every corner of a triangle that reads no texture.
+  Pixel Tint;     ///< Premultiplied.
 };
+
+/// Paints a triangle in its tint alone. Reading no texture is what makes a plain colour cheap to draw.
+inline constexpr Vec2 kPlainTexel{-1, -1};
 
 /// Whole screen pixels, from `Min` up to but not including `Max`.
 struct PixelRect {

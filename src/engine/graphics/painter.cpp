@@ -19,9 +19,18 @@ std::array<Vec3, 4> Corners(const PlaneToScreen& plane, const Rect& rect) {
 
 constexpr float kNearestDepth = 1e-4F;
 
+// Below this many texels, a solid part saves less than its eight neighbours cost to paint and to compare.
+constexpr float kLeastSolidTexels = 64 * 64;
+
 Pixel Premultiplied(Color color) {
   const float alpha = std::clamp(color.A, 0.0F, 1.0F);
   return Pixel::From({color.R * alpha, color.G * alpha, color.B * alpha, alpha});
+}
+
+/// A texel as the GPU tints it.
+Pixel Filtered(Pixel texel, Pixel tint) {
+  const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+  return {times(texel.R, tint.R), times(texel.G, tint.G), times(texel.B, tint.B), times(texel.A, tint.A)};
 }
 
 }  // namespace
@@ -68,6 +77,49 @@ void Painter::DrawRect(const PlaneToScreen& plane, const Rect& rect, const Rect&
   const Vertex topRight{corners[2], texels.Max, color};
   const Vertex topLeft{corners[3], {texels.Min.x, texels.Max.y}, color};
   Append({bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, nullptr);
+}
+
+void Painter::DrawPart(const PlaneToScreen& plane, const Rect& rect, const AtlasPicture& picture, const Rect& texels,
+                       Color tint) {
+  const Vec2 solidMin = glm::max(picture.Solid.Min, texels.Min);
+  const Vec2 solidMax = glm::min(picture.Solid.Max, texels.Max);
+  const Vec2 solidSize = solidMax - solidMin;
+  const Pixel solidColor = Filtered(picture.SolidTexel, Premultiplied(tint));
+  if (solidMin == texels.Min && solidMax == texels.Max) {
+    DrawPlain(plane, rect, solidColor);
+    return;
+  }
+  if (solidSize.x <= 0 || solidSize.y <= 0 || solidSize.x * solidSize.y < kLeastSolidTexels) {
+    DrawRect(plane, rect, texels, tint);
+    return;
+  }
+  // Three by three parts, so that neighbours share whole edges and no pixel between them is missed or drawn twice.
+  const auto toRect = [&](Vec2 texel) { return rect.Min + (texel - texels.Min) / texels.Size() * rect.Size(); };
+  const std::array<Vec2, 4> places = {rect.Min, toRect(solidMin), toRect(solidMax), rect.Max};
+  const std::array<Vec2, 4> texelPlaces = {texels.Min, solidMin, solidMax, texels.Max};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect part{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
+      if (row == 1 && column == 1) {
+        DrawPlain(plane, part, solidColor);
+      } else {
+        const Rect partTexels{{texelPlaces[column].x, texelPlaces[row].y},
+                              {texelPlaces[column + 1].x, texelPlaces[row + 1].y}};
+        DrawRect(plane, part, partTexels, tint);
+      }
+    }
+  }
+}
+
+void Painter::DrawPlain(const PlaneToScreen& plane, const Rect& rect, Pixel color) {
+  // Nothing shows through premultiplied nothing.
+  if (color.A == 0 || rect.Min.x >= rect.Max.x || rect.Min.y >= rect.Max.y) return;
+  const std::array<Vec3, 4> corners = Corners(plane, rect);
+  const Vertex bottomLeft{corners[0], kPlainTexel, color};
+  const Vertex topRight{corners[2], kPlainTexel, color};
+  Append(
+      {bottomLeft, {corners[1], kPlainTexel, color}, topRight, bottomLeft, topRight, {corners[3], kPlainTexel, color}},
+      nullptr);
 }
 
 void Painter::DrawBitmap(const PlaneToScreen& plane, std::span<const Vec2> outline, const Rect& rect,

@@ -41,6 +41,13 @@ class Painter {
 
   /// Stretches texels of the atlas over a rectangle.
   void DrawRect(const PlaneToScreen& plane, const Rect& rect, const Rect& texels, Color tint);
+  /// Stretches a picture of the atlas over a rectangle.
+  void DrawRect(const PlaneToScreen& plane, const Rect& rect, const AtlasPicture& picture, Color tint) {
+    DrawPart(plane, rect, picture, picture.Texels, tint);
+  }
+  /// Stretches some texels of a picture over a rectangle. Where they are all alike, the GPU is spared reading them.
+  void DrawPart(const PlaneToScreen& plane, const Rect& rect, const AtlasPicture& picture, const Rect& texels,
+                Color tint);
 
   /// Fills a convex outline with an opaque bitmap that is stretched over `rect` and lives until the frame is drawn.
   void DrawBitmap(const PlaneToScreen& plane, std::span<const Vec2> outline, const Rect& rect, const Bitmap& bitmap,
@@ -51,6 +58,7 @@ class Painter {
 
   void Begin(Vec2Int size, Color background);
   void End();
+  void DrawPlain(const PlaneToScreen& plane, const Rect& rect, Pixel color);
   void Append(std::initializer_list<Vertex> vertices, const Bitmap* picture);
   void FindBounds(DrawItem& item) const;
 

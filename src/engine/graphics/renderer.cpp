@@ -31,7 +31,14 @@ uniform sampler2D picture;
 in highp vec2 uv;
 flat in vec4 color;
 out vec4 result;
-void main() { result = texture(picture, uv) * color; })";
+void main() {
+  // A triangle is plain all over or not at all. There are no smaller levels to choose from.
+  if (uv.x < 0.0) {
+    result = color;
+  } else {
+    result = textureLod(picture, uv, 0.0) * color;
+  }
+})";
 
 void Attach(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);

@@ -90,7 +90,7 @@ float ParticleEmitter::Random(ParticleStyle::Range range) {
 void ParticleEmitter::Paint(Painter& painter, const WorldPlacement& placement) const {
   Atlas& atlas = painter.GetAtlas();
   const Vec2Int rasterSize(SteppedRasterSize(_style.Size.Max * placement.PixelsPerUnit().y));
-  const Rect texels = _style.Shape ? atlas.FindSprite(*_style.Shape, rasterSize) : atlas.White();
+  const AtlasPicture picture = _style.Shape ? atlas.FindSprite(*_style.Shape, rasterSize) : atlas.White();
   const Color color = GetColor();
 
   for (const Particle& particle : _particles) {
@@ -103,7 +103,7 @@ void ParticleEmitter::Paint(Painter& painter, const WorldPlacement& placement) c
     const float light = 1 - kTumbleShade * (1 - facing);
     const Color& own = particle.Tint;
     const Color tint{own.R * color.R * light, own.G * color.G * light, own.B * color.B * light, own.A * color.A};
-    painter.DrawRect(placement.WorldToScreen * pose, {-half, half}, texels, tint);
+    painter.DrawRect(placement.WorldToScreen * pose, {-half, half}, picture, tint);
   }
 }
 

@@ -38,7 +38,9 @@ void Quad::Paint(Painter& painter, const WorldPlacement& placement) const {
 
   // A sprite in an atlas cannot wrap around, so each repetition is a rectangle of its own.
   const Rect& area = _textureArea;
-  const Rect texels = painter.GetAtlas().FindSprite(*_sprite, RasterSize(placement.PixelsPerUnit() / area.Size()));
+  const AtlasPicture picture =
+      painter.GetAtlas().FindSprite(*_sprite, RasterSize(placement.PixelsPerUnit() / area.Size()));
+  const Rect& texels = picture.Texels;
   const auto toQuad = [&](Vec2 point) { return kUnitSquare.Min + (point - area.Min) / area.Size(); };
   const Vec2Int first = glm::floor(area.Min);
   for (int y = first.y; y < area.Max.y; ++y) {
@@ -46,8 +48,8 @@ void Quad::Paint(Painter& painter, const WorldPlacement& placement) const {
       const Vec2 cell(x, y);
       const Rect part{glm::max(cell, area.Min), glm::min(cell + 1.0F, area.Max)};
       const auto toTexel = [&](Vec2 point) { return texels.Min + (point - cell) * texels.Size(); };
-      painter.DrawRect(placement.ToScreen, {toQuad(part.Min), toQuad(part.Max)}, {toTexel(part.Min), toTexel(part.Max)},
-                       tint);
+      painter.DrawPart(placement.ToScreen, {toQuad(part.Min), toQuad(part.Max)}, picture,
+                       {toTexel(part.Min), toTexel(part.Max)}, tint);
     }
   }
 }

@@ -33,6 +33,16 @@ bool Covers(std::span<const PixelRect> areas, const Rect& rect) {
   return CoveredPixels(areas, pixels) == pixels.Area();
 }
 
+/// Each area costs calls of its own, so those that touch are one.
+bool AreApart(std::span<const PixelRect> areas) {
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (PixelRect{areas[i].Min - 1, areas[i].Max + 1}.Overlaps(areas[j])) return false;
+    }
+  }
+  return true;
+}
+
 bool Touches(std::span<const PixelRect> areas, const Rect& rect) {
   return CoveredPixels(areas, {glm::floor(rect.Min), glm::ceil(rect.Max)}) > 0;
 }
@@ -102,6 +112,7 @@ TEST_F(DamageTest, CoversWhatChangedWhereItWasAndIsAndNothingFarAway) {
     const std::vector<PixelRect> areas = Change(change.Before, change.After);
     for (const Rect& changed : change.Changed) EXPECT_TRUE(Covers(areas, changed)) << change.What;
     EXPECT_FALSE(Touches(areas, stays.Place)) << change.What;
+    EXPECT_TRUE(AreApart(areas)) << change.What;
   }
 }
 

@@ -25,7 +25,7 @@ TEST(Sprite, StretchesToExactlyThePixelsAskedFor) {
 
 TEST(Sprite, SoftArtTakesNoMoreTexelsThanItIsWorth) {
   const auto sprite = Sprite::FromSvg(R"(<svg width="40" height="40" data-max-pixels="32"/>)");
-  EXPECT_EQ(Atlas().FindSprite(*sprite, {500, 20}).Size(), Vec2(32, 20));
+  EXPECT_EQ(Atlas().FindSprite(*sprite, {500, 20}).Texels.Size(), Vec2(32, 20));
 }
 
 TEST(Sprite, NeedsARootElementWithASize) {

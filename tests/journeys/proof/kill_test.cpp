@@ -63,11 +63,12 @@ class SuddenDeath : public Journey {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
   }
 
-  /// Levels are played in order, so the level gives the number completed, and that gives the amount.
+  /// Levels are played in order, so the level gives the number completed, and that gives the amount. Once all are
+  /// complete, play goes on from the first, whose rewards were never claimed.
   int MoneyMarkedAsClaimed() {
     const std::vector<int>& rewards = Contexts::sharedInstance().config().game().LevelMoneyRewards;
     int sum = 0;
-    for (int level = kFirstLevel; level < State().Completed; ++level) {
+    for (int level = 0; level < State().Completed; ++level) {
       if (Stored(fmt::format("MoneyClaimedLevel{}", level))) sum += rewards[(level + 1) % rewards.size()];
     }
     return sum;
