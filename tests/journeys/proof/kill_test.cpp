@@ -64,12 +64,14 @@ class SuddenDeath : public Journey {
   }
 
   /// Levels are played in order, so the level gives the number completed, and that gives the amount. Once all are
-  /// complete, play goes on from the first, whose rewards were never claimed.
+  /// complete, play goes on from the first, whose rewards were never claimed, with every level complete.
   int MoneyMarkedAsClaimed() {
     const std::vector<int>& rewards = Contexts::sharedInstance().config().game().LevelMoneyRewards;
+    const int completed = *State().Completed;
     int sum = 0;
-    for (int level = 0; level < State().Completed; ++level) {
-      if (Stored(fmt::format("MoneyClaimedLevel{}", level))) sum += rewards[(level + 1) % rewards.size()];
+    for (int level = 0; level < completed; ++level) {
+      const int completedThen = level < kFirstLevel ? completed : level + 1;
+      if (Stored(fmt::format("MoneyClaimedLevel{}", level))) sum += rewards[completedThen % rewards.size()];
     }
     return sum;
   }
