@@ -93,8 +93,12 @@ void Painter::DrawPart(const PlaneToScreen& plane, const Rect& rect, const Atlas
     DrawRect(plane, rect, texels, tint);
     return;
   }
-  // Three by three parts, so that neighbours share whole edges and no pixel between them is missed or drawn twice.
-  const auto toRect = [&](Vec2 texel) { return rect.Min + (texel - texels.Min) / texels.Size() * rect.Size(); };
+  // Three by three parts, so that neighbours share whole edges and no pixel between them is missed or drawn twice. The
+  // outer edges stay exactly where they were, for they meet the edges of other rectangles.
+  const auto toRect = [&](Vec2 texel) {
+    const Vec2 place = rect.Min + (texel - texels.Min) / texels.Size() * rect.Size();
+    return glm::mix(glm::mix(place, rect.Min, glm::equal(texel, texels.Min)), rect.Max, glm::equal(texel, texels.Max));
+  };
   const std::array<Vec2, 4> places = {rect.Min, toRect(solidMin), toRect(solidMax), rect.Max};
   const std::array<Vec2, 4> texelPlaces = {texels.Min, solidMin, solidMax, texels.Max};
   for (int row = 0; row < 3; ++row) {
