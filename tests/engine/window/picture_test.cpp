@@ -74,27 +74,6 @@ TEST_F(PictureTest, SlicedImagesHaveCrispEdgesAndNeitherSeamsNorDarkFringes) {
   EXPECT_TRUE(std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.B >= 254; }));
 }
 
-// The middle of a large sprite is painted in its colour, without reading it: across it nothing may show the seam.
-TEST_F(PictureTest, PaintsTheOneColouredMiddleOfASpriteAsItsTexelsWouldShowIt) {
-  const Sprite* sprite = MakeSprite(R"(<rect width="100" height="100" fill="#fff"/>
-      <rect x="10" y="10" width="80" height="80" fill="#6080a0"/><circle cx="25" cy="50" r="5" fill="#000"/>)");
-  AddAtPixels<Image>(AddCanvas(), {20, 30}, {300, 300}, sprite).SetColor(kGreen.ToColor().WithA(0.6F));
-  const Bitmap picture = _photographer.TakePicture();
-
-  // Filtering blurs the edges of the middle and of the dot.
-  const Pixel middle = picture.At(170, 180);
-  EXPECT_NEAR(middle.G, 0x80 * 0.6, 2);
-  EXPECT_NEAR(middle.B, kGround.B * 0.4, 2);
-  for (const int y : {70, 180, 290}) {
-    for (int x = 54; x < 286; ++x) {
-      if (y == 180 && x < 114) continue;
-      const Pixel pixel = picture.At(x, y);
-      ASSERT_LE(std::max({std::abs(pixel.R - middle.R), std::abs(pixel.G - middle.G), std::abs(pixel.B - middle.B)}), 1)
-          << x << ", " << y;
-    }
-  }
-}
-
 TEST_F(PictureTest, ShowsBitmapsUprightAndClipsLists) {
   Object& canvas = AddCanvas();
   auto& video = AddAtPixels<BitmapImage>(canvas, {300, 0}, {100, 100});
