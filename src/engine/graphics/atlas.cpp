@@ -46,7 +46,7 @@ AtlasPicture Atlas::FindSprite(const Sprite& sprite, Vec2Int size) {
   size = glm::clamp(size, 1, _maxSpriteSide);
   if (sprite.MaxPixels() > 0) size = glm::min(size, sprite.MaxPixels());
   const auto [entry, isNew] = _sprites.try_emplace({&sprite, Pair(size.x, size.y)});
-  if (isNew && !_hasOverflowed) entry->second = Add(sprite.Rasterize(size));
+  if (isNew && !_hasOverflowed) entry->second = AddPicture(sprite.Rasterize(size));
   return entry->second;
 }
 
@@ -55,7 +55,7 @@ Atlas::Glyph Atlas::FindGlyph(const Font& font, std::uint32_t glyph, float pixel
   const auto [entry, isNew] = _glyphs.try_emplace({&font, Pair(glyph, size * kGlyphPhases + phase)});
   if (isNew && !_hasOverflowed) {
     const GlyphRaster raster = font.Rasterize(glyph, size / kSizesPerPixel, static_cast<float>(phase) / kGlyphPhases);
-    entry->second = {Add(raster.Picture).Texels, raster.Offset};
+    entry->second = {Add(raster.Picture), raster.Offset};
   }
   return entry->second;
 }
@@ -76,24 +76,29 @@ void Atlas::Reset(Vec2Int size) {
   _patches.clear();
   _hasOverflowed = false;
   ++_revision;
-  _white = Add(Bitmap({1, 1}, Pixel::From(kWhite)));
+  _white = AddPicture(Bitmap({1, 1}, Pixel::From(kWhite)));
 }
 
-AtlasPicture Atlas::Add(const Bitmap& bitmap) {
+Rect Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.IsEmpty()) return {};
   const std::optional<Vec2Int> corner = _packer.Take(bitmap.Size() + 2 * kMargin);
   if (!corner) {
     _hasOverflowed = true;
     return {};
   }
-  Bitmap texels = PremultipliedWithMargin(bitmap);
+  _patches.push_back({*corner, PremultipliedWithMargin(bitmap)});
+  return {*corner + kMargin, *corner + kMargin + bitmap.Size()};
+}
+
+AtlasPicture Atlas::AddPicture(const Bitmap& bitmap) {
+  AtlasPicture picture{.Texels = Add(bitmap)};
+  if (picture.Texels == Rect{}) return picture;
+  const Patch& added = _patches.back();
   // Filtering reads the texels about a point, so only points half a texel inside the area read it alone.
-  const UniformArea solid = FindLargestUniformArea(texels);
-  const Rect solidTexels{Vec2(*corner + solid.Pixels.Min) + 0.5F, Vec2(*corner + solid.Pixels.Max) - 0.5F};
-  _patches.push_back({*corner, std::move(texels)});
-  return {.Texels = {*corner + kMargin, *corner + kMargin + bitmap.Size()},
-          .Solid = solidTexels,
-          .SolidTexel = solid.Value};
+  const UniformArea solid = FindLargestUniformArea(added.Picture);
+  picture.Solid = {Vec2(added.Corner + solid.Pixels.Min) + 0.5F, Vec2(added.Corner + solid.Pixels.Max) - 0.5F};
+  picture.SolidTexel = solid.Value;
+  return picture;
 }
 
 int SteppedRasterSize(float pixels) {

@@ -73,7 +73,9 @@ class Atlas {
   };
 
   void Reset(Vec2Int size);
-  AtlasPicture Add(const Bitmap& bitmap);
+  Rect Add(const Bitmap& bitmap);
+  /// Adds a picture and finds its solid part.
+  AtlasPicture AddPicture(const Bitmap& bitmap);
 
   ShelfPacker _packer{Vec2Int(0)};
   std::unordered_map<Key, AtlasPicture, KeyHash> _sprites;

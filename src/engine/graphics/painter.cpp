@@ -69,14 +69,9 @@ bool Painter::MayShow(const PlaneToScreen& plane, const Rect& rect) const {
 }
 
 void Painter::DrawRect(const PlaneToScreen& plane, const Rect& rect, const Rect& texels, Color tint) {
-  if (texels == Rect{} || rect.Min.x >= rect.Max.x || rect.Min.y >= rect.Max.y) return;
-  const std::array<Vec3, 4> corners = Corners(plane, rect);
-  const Pixel color = Premultiplied(tint);
-  const Vertex bottomLeft{corners[0], texels.Min, color};
-  const Vertex bottomRight{corners[1], {texels.Max.x, texels.Min.y}, color};
-  const Vertex topRight{corners[2], texels.Max, color};
-  const Vertex topLeft{corners[3], {texels.Min.x, texels.Max.y}, color};
-  Append({bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, nullptr);
+  if (texels == Rect{}) return;
+  AppendQuad(plane, rect, {texels.Min, {texels.Max.x, texels.Min.y}, texels.Max, {texels.Min.x, texels.Max.y}},
+             Premultiplied(tint));
 }
 
 void Painter::DrawPart(const PlaneToScreen& plane, const Rect& rect, const AtlasPicture& picture, const Rect& texels,
@@ -117,13 +112,15 @@ void Painter::DrawPart(const PlaneToScreen& plane, const Rect& rect, const Atlas
 
 void Painter::DrawPlain(const PlaneToScreen& plane, const Rect& rect, Pixel color) {
   // Nothing shows through premultiplied nothing.
-  if (color.A == 0 || rect.Min.x >= rect.Max.x || rect.Min.y >= rect.Max.y) return;
+  if (color.A == 0) return;
+  AppendQuad(plane, rect, {kPlainTexel, kPlainTexel, kPlainTexel, kPlainTexel}, color);
+}
+
+void Painter::AppendQuad(const PlaneToScreen& plane, const Rect& rect, const std::array<Vec2, 4>& texels, Pixel color) {
+  if (rect.Min.x >= rect.Max.x || rect.Min.y >= rect.Max.y) return;
   const std::array<Vec3, 4> corners = Corners(plane, rect);
-  const Vertex bottomLeft{corners[0], kPlainTexel, color};
-  const Vertex topRight{corners[2], kPlainTexel, color};
-  Append(
-      {bottomLeft, {corners[1], kPlainTexel, color}, topRight, bottomLeft, topRight, {corners[3], kPlainTexel, color}},
-      nullptr);
+  const auto corner = [&](std::size_t index) { return Vertex{corners[index], texels[index], color}; };
+  Append({corner(0), corner(1), corner(2), corner(0), corner(2), corner(3)}, nullptr);
 }
 
 void Painter::DrawBitmap(const PlaneToScreen& plane, std::span<const Vec2> outline, const Rect& rect,

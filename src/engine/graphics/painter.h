@@ -59,6 +59,8 @@ class Painter {
   void Begin(Vec2Int size, Color background);
   void End();
   void DrawPlain(const PlaneToScreen& plane, const Rect& rect, Pixel color);
+  /// Two triangles, with the texels of the corners anticlockwise from the bottom left.
+  void AppendQuad(const PlaneToScreen& plane, const Rect& rect, const std::array<Vec2, 4>& texels, Pixel color);
   void Append(std::initializer_list<Vertex> vertices, const Bitmap* picture);
   void FindBounds(DrawItem& item) const;
 
